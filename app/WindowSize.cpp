@@ -1,5 +1,4 @@
 #include "app/WindowSize.h"
-#include "platform/Memory.h"
 
 #include "foundation/CardPictures.h"
 #include "foundation/FontsAndCursors.h"
@@ -8,6 +7,7 @@
 #include "foundation/Settings.h"
 #include "foundation/StartScreen.h"
 #include "foundation/TableSurface.h"
+#include "platform/Memory.h"
 #include "platform/PictureControl.h"
 
 #include <QGuiApplication>

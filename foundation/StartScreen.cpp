@@ -1,5 +1,4 @@
 #include "foundation/StartScreen.h"
-#include "platform/Memory.h"
 
 #include "foundation/AccountClient.h"
 #include "foundation/CaptionNames.h"
@@ -18,6 +17,7 @@
 #include "foundation/Texts.h"
 #include "platform/AnimatedPicture.h"
 #include "platform/Cp1251.h"
+#include "platform/Memory.h"
 #include "platform/PictureControl.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Resources.h"
@@ -25,8 +25,8 @@
 #include <QFile>
 #include <QPainter>
 #include <QScreen>
-#include <cstring>
 #include <QTimer>
+#include <cstring>
 
 namespace StartScreen {
 
