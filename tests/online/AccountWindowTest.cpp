@@ -10,6 +10,7 @@
 #include "online/Qyv_FAcc1.h"
 #include "online/Qyv_FAcc2.h"
 #include "platform/Cp1251.h"
+#include "platform/Http.h"
 #include "platform/PictureControl.h"
 #include "platform/Resources.h"
 #include "platform/ShellOpen.h"
@@ -534,6 +535,27 @@ TEST_F(AccountWindowTest, TransferStopsWhenTheReadBalanceIsTooLow)
     EXPECT_EQ(shown.back(), Texts::Tx(Texts::TxtNotEnoughQyvs));
     EXPECT_EQ(balance(T("bob")), 0);
     EXPECT_EQ(balance(T("ann")), 4);
+}
+
+TEST_F(AccountWindowTest, AddQyvsReachesTheTopUpPage)
+{
+    addMember(T("ann"), T("pass1"));
+    signIn(T("ann"), T("pass1"));
+    TFAcc1 f;
+    f.FormShow();
+    f.PageControl1->setCurrentIndex(3);
+    QStringList opened;
+    platform::setUrlOpenerForTest([&](const QUrl& u) {
+        opened << u.toString();
+        return true;
+    });
+    f.ButtonQyvsAddMe->click();
+    platform::setUrlOpenerForTest({});
+    EXPECT_EQ(QApplication::clipboard()->text(), T("ann#") + Texts::Tx(Texts::TxtRefill));
+    ASSERT_EQ(opened.size(), 1);
+    const platform::HttpResult page = platform::httpGet(opened[0]);
+    EXPECT_EQ(page.status, 200) << opened[0].toStdString();
+    EXPECT_TRUE(page.body.contains("no payments"));
 }
 
 TEST_F(AccountWindowTest, BalanceHeightsOnTheTab)
