@@ -241,10 +241,14 @@ void fieldIcon(platform::Canvas& c, int row, int x, int y)
     c.draw(x, y, icon);
 }
 
+// Another member's profile starts empty: a failed read must not leave the previous
+// chairman's texts under this nick.
 void readChairman()
 {
     bool ok = false;
-    ServerReadInfo(address(), AccountTopTen[1].Nick, ok, AccountInfo);
+    TInfo14 fresh;
+    ServerReadInfo(address(), AccountTopTen[1].Nick, ok, fresh);
+    AccountInfo = fresh;
     LeaderPhotoLoaded = DownloadAvatar(AccountTopTen[1].Nick, 2);
 }
 

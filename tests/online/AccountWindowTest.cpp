@@ -478,6 +478,52 @@ TEST_F(AccountWindowTest, TopTenOfFourAndChairmanClicks)
     EXPECT_TRUE(opened.isEmpty());
 }
 
+// A chairman's profile that cannot be read leaves the tab as an empty profile paints it:
+// never the previous chairman's texts under another nick.
+TEST_F(AccountWindowTest, AFailedChairmanReadClearsTheTab)
+{
+    addMember(T("boss"), T("pass1"));
+    VardelinServer::GameRecord g;
+    g.rating = 50;
+    ASSERT_TRUE(server->store().saveGame(T("boss"), T("sol431"), g));
+    auto boss = *server->store().member(T("boss"));
+    for (int i = 0; i < 14; ++i)
+        boss.info[i] = QStringLiteral("boss%1").arg(i);
+    ASSERT_TRUE(server->store().saveMember(boss));
+    addMember(T("ann"), T("pass1"));
+    signIn(T("ann"), T("pass1"));
+    auto chairmanTab = [](TFAcc1& f) {
+        f.PaintChairmanTab();
+        return f.ImageN[6]->canvas().image();
+    };
+    auto emptyProfileTab = [&](TFAcc1& f) {
+        const Online::TInfo14 keep = Online::AccountInfo;
+        Online::AccountInfo = {};
+        const QImage painted = chairmanTab(f);
+        Online::AccountInfo = keep;
+        return painted;
+    };
+    {
+        TFAcc1 f;
+        f.FormShow();
+        ASSERT_EQ(Online::AccountInfo.Name1, T("boss0"));
+        server->addFault(Kind::ProfileRead, {Fault::Drop, 0, 0, {}});
+        f.ButtonAva1Click();   // the profile editor closes and the chairman is read again
+        EXPECT_TRUE(Online::AccountInfo.Telephone.isEmpty());
+        EXPECT_TRUE(chairmanTab(f) == emptyProfileTab(f)) << "after the profile editor";
+        server->clearFaults();
+    }
+    TFAcc1 first;
+    first.FormShow();
+    ASSERT_EQ(Online::AccountInfo.About, T("boss2"));
+    Settings::ServerGameCode = T("sol432");   // a game without a top ten
+    TFAcc1 f;
+    f.FormShow();
+    EXPECT_TRUE(Online::AccountTopTen[1].Nick.isEmpty());
+    EXPECT_TRUE(Online::AccountInfo.Name1.isEmpty());
+    EXPECT_TRUE(chairmanTab(f) == emptyProfileTab(f)) << "a game without a top ten";
+}
+
 TEST_F(AccountWindowTest, TransferMovesBalancesAndUndoesAFailedDebit)
 {
     addMember(T("ann"), T("pass1"), 20);
