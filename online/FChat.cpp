@@ -60,7 +60,7 @@ QString ChatTimeStamp()
     const QLocale locale;
     QString stamp = locale.toString(now.time(), QLocale::ShortFormat) + QLatin1Char('_') +
                     locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char('_') +
-                    ChatFiltered(Texts::Tx(Texts::ProductNames));
+                    ChatFiltered(Texts::ProductNames[0]);   // the product's own name, in any language
     // A blank of any kind would split the row for every reader of the chat.
     for (QChar& c : stamp)
         if (c.isSpace())
