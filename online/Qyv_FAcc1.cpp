@@ -9,6 +9,7 @@
 #include "foundation/MessageBox.h"
 #include "foundation/Qyv_FWindowParts.h"
 #include "foundation/QyvCardsButton.h"
+#include "foundation/Scaling.h"
 #include "foundation/Scrambler.h"
 #include "foundation/Settings.h"
 #include "foundation/Texts.h"
@@ -108,7 +109,7 @@ void DrawGradient(TColor ColourTop, TColor ColourBottom, int Left, platform::Can
               bb = platform::blueOf(ColourBottom);
     QPainter p(&Canvas.image());
     for (int i = 0; i <= n; ++i) {
-        auto mix = [&](int a, int b) { return n > 0 ? int(std::lround(a - double(a - b) / n * i)) : a; };
+        auto mix = [&](int a, int b) { return n > 0 ? Scaling::RoundHalfEven(a - double(a - b) / n * i) : a; };
         p.setPen(QColor(mix(tr, br), mix(tg, bg), mix(tb, bb)));
         p.drawLine(Left, Top + i, Right - 1, Top + i);
     }

@@ -85,6 +85,19 @@ TEST(AccountFormats, BalanceFontHeights)
     }
 }
 
+TEST(AccountFormats, GradientRoundsHalvesToEven)
+{
+    // A profile band, $64FFFF to white over 31 rows: the blue of rows 9 and 21 falls on
+    // a half (146.5 and 208.5).
+    platform::Canvas c(10, 31, platform::clBlack);
+    FAcc1::DrawGradient(0x64FFFF, 0xFFFFFF, 0, c, 31, 10, 0);
+    const std::pair<int, int> rows[] = {{0, 100}, {9, 146}, {21, 208}, {30, 255}};
+    for (const auto& [row, blue] : rows) {
+        EXPECT_EQ(qBlue(c.image().pixel(3, row)), blue) << row;
+        EXPECT_EQ(qRed(c.image().pixel(3, row)), 255) << row;
+    }
+}
+
 TEST(AccountFormats, RegistrationDateHasNoBlank)
 {
     const QLocale saved;
