@@ -18,6 +18,7 @@
 #include "platform/Resources.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace {
 
@@ -120,11 +121,29 @@ void TFormServerWrite::FormShow()
 
     if (SenderFirstShow) {
         SenderFirstShow = false;
-        if (Settings::PassportNick == QLatin1String("Incognito")) {
-            ShowFormServerInfo(this);
-            FServerWrite::DrawSenderCard(*this);
-        }
+        passportPending_ = Settings::PassportNick == QLatin1String("Incognito");
+        if (isVisible())
+            openPassportOnceShown();
     }
+}
+
+void TFormServerWrite::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (passportPending_)
+        openPassportOnceShown();
+}
+
+// Queued, so the sender is on the screen before the passport opens over it.
+void TFormServerWrite::openPassportOnceShown()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (!passportPending_)
+            return;
+        passportPending_ = false;
+        ShowFormServerInfo(this);
+        FServerWrite::DrawSenderCard(*this);
+    });
 }
 
 void TFormServerWrite::Button1Click()
