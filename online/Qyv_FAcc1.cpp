@@ -720,7 +720,8 @@ void TFAcc1::FillCountryList()
     }
     const QSignalBlocker b1(ComboBox1), b2(ComboBox2);
     ComboBox1->setCurrentIndex(continent - 1);
-    Online::FillCountryList(*ComboBox2, continent, 2, 2);
+    // Each flag sits one pixel down in its bitmap, which the item draws two pixels in.
+    Online::FillCountryList(*ComboBox2, continent, 2, 2 + 1);
     ComboBox2->setCurrentIndex(number);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/PictureControl.h"
 #include "platform/Resources.h"
 #include "platform/ShellOpen.h"
+#include "support/CountryListProbe.h"
 #include "support/OnlineServerFixture.h"
 #include "support/SampleMember.h"
 #include "support/ScriptedPresenter.h"
@@ -368,6 +369,14 @@ TEST_F(AccountWindowTest, AsiaAndItsFifthCountry)
     f.ComboBox2Change();
     EXPECT_EQ(Online::AccountUser.Country2, T("2-004"));
     EXPECT_EQ(Online::AccountUser.Country1, T("Bahrain"));
+}
+
+TEST_F(AccountWindowTest, TheCountryListDrawsItsFlagsOnePixelBelowThePassports)
+{
+    TFAcc1 f;
+    f.FormShow();
+    for (int row : {1, 20})
+        EXPECT_EQ(testsupport::FlagOffsetInItem(*f.ComboBox2, 1, row), QPoint(2, 3)) << row;
 }
 
 TEST_F(AccountWindowTest, CountryCodePastTheTableShowsUnknownAndKeepsTheCode)
