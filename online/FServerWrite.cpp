@@ -10,7 +10,6 @@
 #include "foundation/Texts.h"
 #include "online/Countries.h"
 #include "online/FServerInfo.h"
-#include "online/Qyv_FAcc1.h"
 #include "online/Qyv_UWorldC.h"
 #include "online/WorldWindowParts.h"
 #include "platform/PictureControl.h"
@@ -91,7 +90,7 @@ TFormServerWrite::TFormServerWrite(QWidget* parent) : QDialog(parent)
     const char* names[3] = {"Button1", "Button2", "Button3"};
     TQyvCardsButton** buttons[3] = {&Button1, &Button2, &Button3};
     for (int i = 0; i < 3; ++i) {
-        auto* b = FAcc1::OrangeButton(this, 5, 475 + 35 * i, 350, 30);
+        auto* b = Online::OrangeButton(this, 5, 475 + 35 * i, 350, 30);
         b->setObjectName(QLatin1String(names[i]));
         b->SetGrayDis(i == 0);
         b->setAutoDefault(false);
