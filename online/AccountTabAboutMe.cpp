@@ -44,4 +44,5 @@ void AboutMeTab::ButtonAva1Click()
     ReadChairman();
     PaintAboutMeTab();
 }
+
 } // namespace FAcc1

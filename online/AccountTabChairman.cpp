@@ -69,4 +69,5 @@ void ChairmanTab::ImageN6MouseUp(int X, int Y)
         platform::openUrl(text);   // only web and mail addresses are opened
     }
 }
+
 } // namespace FAcc1

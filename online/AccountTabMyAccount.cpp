@@ -146,7 +146,6 @@ bool MyAccountTab::eventFilter(QObject* watched, QEvent* event)
     return verdict == 1 || (strict && verdict == 2);
 }
 
-
 void MyAccountTab::setStar()
 {
     const char* stars[4] = {"StarR0", "StarR0", "StarY0", "StarG0"};
@@ -428,6 +427,5 @@ void MyAccountTab::Button4Click()
     Button3->setEnabled(true);
     Button4->setEnabled(false);
 }
-
 
 } // namespace FAcc1

@@ -190,4 +190,5 @@ void QyvsTab::ButtonQyvsAddUsClick()
     }
     PaintQyvsTab();
 }
+
 } // namespace FAcc1

@@ -63,4 +63,5 @@ void ResultsTab::ButtonRef2Click()
         ReadGameAndPlace(false);
     PaintResultsTab();
 }
+
 } // namespace FAcc1

@@ -69,4 +69,5 @@ void TopTenTab::ButtonRef3Click()
     AccountTopTenRead = ok;
     PaintTopTenTab();
 }
+
 } // namespace FAcc1
