@@ -9,7 +9,6 @@
 #include "foundation/Texts.h"
 #include "online/Countries.h"
 #include "online/FServerInfo.h"
-#include "online/Qyv_FAcc1.h"
 #include "online/Qyv_UWorldC.h"
 #include "online/WorldWindowParts.h"
 #include "platform/PictureControl.h"
@@ -60,7 +59,7 @@ QString ChatTimeStamp()
     const QLocale locale;
     QString stamp = locale.toString(now.time(), QLocale::ShortFormat) + QLatin1Char('_') +
                     locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char('_') +
-                    ChatFiltered(Texts::Tx(Texts::ProductNames));
+                    ChatFiltered(Texts::ProductNames[0]);   // the product's own name, in any language
     // A blank of any kind would split the row for every reader of the chat.
     for (QChar& c : stamp)
         if (c.isSpace())
@@ -180,14 +179,14 @@ TFormChat::TFormChat(QWidget* parent) : QDialog(parent)
     Edit1->setGeometry(5, 575, 660, 21);
     Edit1->setMaxLength(80);
     Edit1->installEventFilter(this);
-    Button3 = FAcc1::OrangeButton(this, 675, 574, 30, 30);
+    Button3 = Online::OrangeButton(this, 675, 574, 30, 30);
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->SetKontur(false);
     Button3->SetLayout(blGlyphBottom);
     Button3->SetGlyph(platform::resources::image(QStringLiteral("GChatSend")));
-    Button1 = FAcc1::OrangeButton(this, 5, 610, 340, 30);
+    Button1 = Online::OrangeButton(this, 5, 610, 340, 30);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = FAcc1::OrangeButton(this, 366, 610, 340, 30);
+    Button2 = Online::OrangeButton(this, 366, 610, 340, 30);
     Button2->setObjectName(QStringLiteral("Button2"));
     for (TQyvCardsButton* b : {Button1, Button2, Button3}) {
         b->SetGrayDis(false);

@@ -7,7 +7,6 @@
 #include "foundation/Settings.h"
 #include "foundation/Texts.h"
 #include "online/Countries.h"
-#include "online/Qyv_FAcc1.h"
 #include "online/WorldWindowParts.h"
 #include "platform/PictureControl.h"
 #include "platform/Presenter.h"
@@ -142,7 +141,7 @@ TFormServerInfo::TFormServerInfo(QWidget* parent) : QDialog(parent)
     ComboBox1 = combo("ComboBox1", 170, 22);
     ComboBox2 = combo("ComboBox2", 195, 24);
     ComboBox3 = combo("ComboBox3", 325, 22);
-    Button1 = FAcc1::OrangeButton(this, 5, 365, 260, 30);
+    Button1 = Online::OrangeButton(this, 5, 365, 260, 30);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setText(QStringLiteral("Ok"));
     Button1->setAutoDefault(false);

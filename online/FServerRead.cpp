@@ -12,7 +12,6 @@
 #include "foundation/Texts.h"
 #include "online/Countries.h"
 #include "online/FServerInfo.h"
-#include "online/Qyv_FAcc1.h"
 #include "online/Qyv_UWorldC.h"
 #include "online/WorldWindowParts.h"
 #include "platform/PictureControl.h"
@@ -169,8 +168,8 @@ TFormServerRead::TFormServerRead(QWidget* parent) : QDialog(parent)
     Image2 = platform::newPictureAt(this, 5, 70, 630, 500);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setMouseTracking(true);
-    Button1 = FAcc1::OrangeButton(this, 5, 575, 310, 30);
-    Button2 = FAcc1::OrangeButton(this, 325, 575, 310, 30);
+    Button1 = Online::OrangeButton(this, 5, 575, 310, 30);
+    Button2 = Online::OrangeButton(this, 325, 575, 310, 30);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2->setObjectName(QStringLiteral("Button2"));
     Button1->setText(QStringLiteral("Ok"));

@@ -10,7 +10,6 @@
 #include "foundation/Texts.h"
 #include "online/Countries.h"
 #include "online/FServerInfo.h"
-#include "online/Qyv_FAcc1.h"
 #include "online/Qyv_UWorldC.h"
 #include "online/WorldWindowParts.h"
 #include "platform/PictureControl.h"
@@ -18,6 +17,7 @@
 #include "platform/Resources.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace {
 
@@ -90,7 +90,7 @@ TFormServerWrite::TFormServerWrite(QWidget* parent) : QDialog(parent)
     const char* names[3] = {"Button1", "Button2", "Button3"};
     TQyvCardsButton** buttons[3] = {&Button1, &Button2, &Button3};
     for (int i = 0; i < 3; ++i) {
-        auto* b = FAcc1::OrangeButton(this, 5, 475 + 35 * i, 350, 30);
+        auto* b = Online::OrangeButton(this, 5, 475 + 35 * i, 350, 30);
         b->setObjectName(QLatin1String(names[i]));
         b->SetGrayDis(i == 0);
         b->setAutoDefault(false);
@@ -120,11 +120,29 @@ void TFormServerWrite::FormShow()
 
     if (SenderFirstShow) {
         SenderFirstShow = false;
-        if (Settings::PassportNick == QLatin1String("Incognito")) {
-            ShowFormServerInfo(this);
-            FServerWrite::DrawSenderCard(*this);
-        }
+        passportPending_ = Settings::PassportNick == QLatin1String("Incognito");
+        if (isVisible())
+            openPassportOnceShown();
     }
+}
+
+void TFormServerWrite::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (passportPending_)
+        openPassportOnceShown();
+}
+
+// Queued, so the sender is on the screen before the passport opens over it.
+void TFormServerWrite::openPassportOnceShown()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (!passportPending_)
+            return;
+        passportPending_ = false;
+        ShowFormServerInfo(this);
+        FServerWrite::DrawSenderCard(*this);
+    });
 }
 
 void TFormServerWrite::Button1Click()

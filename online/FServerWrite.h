@@ -35,6 +35,12 @@ public:
 protected:
     // Esc does not close this window.
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void openPassportOnceShown();
+    // The first showing found the default nick: the passport opens over the sender.
+    bool passportPending_ = false;
 };
 
 namespace FServerWrite {

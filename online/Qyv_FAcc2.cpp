@@ -10,8 +10,9 @@
 #include "foundation/Scrambler.h"
 #include "foundation/Settings.h"
 #include "foundation/Texts.h"
-#include "online/Qyv_FAcc1.h"
+#include "online/AccountTabParts.h"
 #include "online/Qyv_UAccC.h"
+#include "online/WorldWindowParts.h"
 #include "platform/AtomicFile.h"
 #include "platform/Http.h"
 #include "platform/PictureControl.h"
@@ -131,7 +132,7 @@ TFAcc2::TFAcc2(QWidget* parent) : QDialog(parent)
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     auto button = [this](const char* name, int y) {
-        auto* b = FAcc1::OrangeButton(this, 5, y, 735, 45);
+        auto* b = Online::OrangeButton(this, 5, y, 735, 45);
         b->setObjectName(QLatin1String(name));
         QFont f = b->font();
         f.setBold(true);

@@ -15,8 +15,9 @@ namespace Online {
 // photo is <folder><nick>.jpg. Both at the local protocol server.
 inline QString AvatarFolderAddressCoded = QStringLiteral("IEO8piPH/osCIddciTWpwF2SKNA2iX5jmEpb");
 inline QString UploadScriptAddressCoded = QStringLiteral("IEO8piPH/osCIddciTWpwF2SKNA2iX5mDe41KkbshFzO");
-// The currency top-up page, kept scrambled with the settings key.
-inline QString TopUpPageAddressCoded = QStringLiteral("PrCc3/rwwm+8sk6UVVyYj1yrn6jS/s2+Utj6I/XLvtg/");
+// The currency top-up page, kept scrambled with the settings key. The window appends the
+// amount, so the address ends in the query field that takes it.
+inline QString TopUpPageAddressCoded = QStringLiteral("PrCc3/rwwm+8sk6UVVyYj1yrn6jS/s2+Utj6I/XLvtg/f0oYybJ");
 
 // 0 created, 1 the nick exists, 2 any failure.
 int ServerRegister(const QString& Address, const TQyvUser& User);

@@ -3,6 +3,7 @@
 #include "foundation/FontsAndCursors.h"
 #include "foundation/GameTables.h"
 #include "foundation/Qyv_FWindowParts.h"
+#include "foundation/QyvCardsButton.h"
 #include "foundation/Scaling.h"
 #include "foundation/Settings.h"
 #include "platform/PictureControl.h"
@@ -10,6 +11,23 @@
 #include <QTimer>
 
 namespace Online {
+
+TQyvCardsButton* OrangeButton(QWidget* parent, int x, int y, int w, int h)
+{
+    auto* b = new TQyvCardsButton(parent);
+    b->SetColorSB(DOrang);
+    b->SetColorMouse(platform::clYellow);
+    b->SetLightFont(true);
+    b->SetGrayDis(true);
+    b->SetHeightSB(h <= 30 ? D30 : D45);
+    b->SetKLightSB(0);
+    b->SetKontur(true);
+    b->SetSmooth(true);
+    b->SetOvila(false);
+    b->SetFontColor(platform::clWhite);
+    b->setGeometry(x, y, w, h);
+    return b;
+}
 
 void SetWindowFont(QWidget* widget, int size, const QString& role, bool bold)
 {

@@ -1,18 +1,23 @@
 #pragma once
 // What the passport, world top ten, result sender and chat windows share: fonts in the
 // program's serif face, their cursors, the head of the window (icon, caption picture,
-// divider), the title of the world windows and the refresh button.
+// divider), the title of the world windows and the refresh button; and the orange
+// button of every online window.
 #include <QString>
 #include <functional>
 #include <initializer_list>
 
 class QTimer;
 class QWidget;
+class TQyvCardsButton;
 namespace platform {
 class PictureControl;
 }
 
 namespace Online {
+
+// The orange card-styled button of the online windows, grey when disabled.
+TQyvCardsButton* OrangeButton(QWidget* parent, int x, int y, int w, int h);
 
 // The widget's font: the program's serif face at FontHeightFor(size, role).
 void SetWindowFont(QWidget* widget, int size, const QString& role, bool bold);

@@ -165,13 +165,14 @@ TEST_F(MenuCommandsTest, OpenServicesOpenTheirWindows)
         {"world top ten", [this] { Settings::WorldTopTenOn = true; form->ImWT->onClick(); },
          {QStringLiteral("FormServerRead")}},
         // The main window puts the result sender behind the end of a series; for the
-        // default nick it opens the passport first.
+        // default nick the passport opens over it only once it is on the screen, which
+        // this presenter never puts it.
         {"result of a series",
          [] {
              ASSERT_TRUE(RoundEnd::Services().showWorldResultWindow);
              RoundEnd::Services().showWorldResultWindow();
          },
-         {QStringLiteral("FormServerInfo"), QStringLiteral("FormServerWrite")}},
+         {QStringLiteral("FormServerWrite")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

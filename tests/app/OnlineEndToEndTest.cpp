@@ -129,8 +129,8 @@ TEST_F(OnlineEndToEnd, RatedPlayFromTheOnlineButtonStartsADealAndTheServerCounts
     presenter.onDialog = [&](QDialog& d) {
         if (d.objectName() == QLatin1String("FAcc1")) {
             auto& acc = static_cast<TFAcc1&>(d);
-            if (acc.CheckBox2->isEnabled()) {
-                acc.CheckBox2->click();
+            if (acc.MyAccount->CheckBox2->isEnabled()) {
+                acc.MyAccount->CheckBox2->click();
                 ticked = true;
             }
         }

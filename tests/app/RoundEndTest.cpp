@@ -415,10 +415,18 @@ TEST_F(ClubRoundTest, TenthRoundOnTheMainWindowOpensTheResultSender)
     ASSERT_EQ(GameOver, 1);
     const int total = NewTotalScore;
     presenter.dialogs.clear();
+    presenter.onDialog = [](QDialog& d) {
+        if (d.objectName() == QLatin1String("FormServerWrite")) {
+            d.show();
+            QCoreApplication::processEvents();
+        }
+        return int(QDialog::Rejected);
+    };
     RoundEnd::Button8Click(main);
-    // The end of the series, then the sender, which opens the passport for the default nick.
-    EXPECT_EQ(presenter.dialogs, (QStringList{QStringLiteral("FormEndGame"), QStringLiteral("FormServerInfo"),
-                                              QStringLiteral("FormServerWrite")}));
+    // The end of the series, then the sender, which opens the passport over itself for the
+    // default nick.
+    EXPECT_EQ(presenter.dialogs, (QStringList{QStringLiteral("FormEndGame"), QStringLiteral("FormServerWrite"),
+                                              QStringLiteral("FormServerInfo")}));
     EXPECT_EQ(WorldSubmitScore, total);
     EXPECT_EQ(WorldSubmitPlace, -1);
     Form1 = &surface;

@@ -10,9 +10,11 @@
 #include "online/Qyv_FAcc1.h"
 #include "online/Qyv_FAcc2.h"
 #include "platform/Cp1251.h"
+#include "platform/Http.h"
 #include "platform/PictureControl.h"
 #include "platform/Resources.h"
 #include "platform/ShellOpen.h"
+#include "support/CountryListProbe.h"
 #include "support/OnlineServerFixture.h"
 #include "support/SampleMember.h"
 #include "support/ScriptedPresenter.h"
@@ -81,6 +83,19 @@ TEST(AccountFormats, BalanceFontHeights)
         FAcc1::BalanceFont(c[0], h, s);
         EXPECT_EQ(h, c[1]) << c[0];
         EXPECT_EQ(s, c[2]) << c[0];
+    }
+}
+
+TEST(AccountFormats, GradientRoundsHalvesToEven)
+{
+    // A profile band, $64FFFF to white over 31 rows: the blue of rows 9 and 21 falls on
+    // a half (146.5 and 208.5).
+    platform::Canvas c(10, 31, platform::clBlack);
+    FAcc1::DrawGradient(0x64FFFF, 0xFFFFFF, 0, c, 31, 10, 0);
+    const std::pair<int, int> rows[] = {{0, 100}, {9, 146}, {21, 208}, {30, 255}};
+    for (const auto& [row, blue] : rows) {
+        EXPECT_EQ(qBlue(c.image().pixel(3, row)), blue) << row;
+        EXPECT_EQ(qRed(c.image().pixel(3, row)), 255) << row;
     }
 }
 
@@ -162,10 +177,10 @@ protected:
     }
     void fillSignUp(TFAcc1& f, const QString& nick, const QString& pw)
     {
-        type(f.Edit1, nick);
-        type(f.Edit2, pw);
-        type(f.Edit4, T("Oslo"));
-        type(f.Edit5, T("me@here.no"));
+        type(f.MyAccount->Edit1, nick);
+        type(f.MyAccount->Edit2, pw);
+        type(f.MyAccount->Edit4, T("Oslo"));
+        type(f.MyAccount->Edit5, T("me@here.no"));
     }
     qint64 balance(const QString& nick) { return server->store().member(nick)->r04; }
 
@@ -183,7 +198,7 @@ TEST_F(AccountWindowTest, OpeningSignedOutReadsTopTenCountAndChairman)
     EXPECT_EQ(Online::AccountUser.Country2, T("1-001"));
     EXPECT_EQ(Online::AccountUser.Country1, T("Russia"));
     EXPECT_EQ(Online::AccountUser.Sex, QLatin1Char('M'));
-    EXPECT_EQ(f.Edit6->text(), T("00.00.0000"));
+    EXPECT_EQ(f.MyAccount->Edit6->text(), T("00.00.0000"));
     EXPECT_TRUE(FAcc1::AccountWindowFresh);
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_TRUE(presenter.messages.empty());
@@ -200,8 +215,8 @@ TEST_F(AccountWindowTest, OpeningSignedInReadsTheEightInOrder)
                                     Kind::ProfileRead, Kind::ProfileRead, Kind::Avatar}));
     EXPECT_TRUE(FAcc1::AccountPlayerCountRead);
     EXPECT_EQ(Online::AccountPlayerCount, 1);
-    EXPECT_EQ(f.Button2->text(), Texts::Tx(Texts::TxtSignOut));
-    EXPECT_FALSE(f.Edit1->isEnabled());
+    EXPECT_EQ(f.MyAccount->Button2->text(), Texts::Tx(Texts::TxtSignOut));
+    EXPECT_FALSE(f.MyAccount->Edit1->isEnabled());
 }
 
 TEST_F(AccountWindowTest, NoServerOpensQuietlyAndEveryTabMarksTheMissingData)
@@ -217,7 +232,7 @@ TEST_F(AccountWindowTest, NoServerOpensQuietlyAndEveryTabMarksTheMissingData)
     EXPECT_FALSE(FAcc1::AccountPlayerCountRead);
     EXPECT_FALSE(Online::LeaderPhotoLoaded);
     // "No Connect" is red text over the band: the value cells are not plain gradient.
-    const QImage results = f.ImageN[2]->canvas().image();
+    const QImage results = f.Results->ImageN->canvas().image();
     bool red = false;
     for (int x = 400; x < 650 && !red; ++x)
         for (int y = 100; y < 125 && !red; ++y)
@@ -229,24 +244,24 @@ TEST_F(AccountWindowTest, KeyFiltersPerField)
 {
     TFAcc1 f;
     f.FormShow();
-    type(f.Edit1, T("a b"));
-    EXPECT_EQ(f.Edit1->text(), T("ab")) << "blank refused in the nick";
-    type(f.Edit1, T("Ж"));
-    EXPECT_EQ(f.Edit1->text(), T("abЖ")) << "a Russian letter passes the nick's filter";
-    EXPECT_EQ(CheckAccountField(f.Edit1->text(), 1), 1);
-    type(f.Edit2, T("pw Ж1"));
-    EXPECT_EQ(f.Edit2->text(), T("pw1"));
-    type(f.Edit4, T("Ом ск"));
-    EXPECT_EQ(f.Edit4->text(), T("Омск"));
-    type(f.Edit5, T("a b#@Жc"));
-    EXPECT_EQ(f.Edit5->text(), T("ab@c"));
-    key(f.Edit1, Qt::Key_Backspace, Qt::NoModifier, QString(QChar(8)));
-    EXPECT_EQ(f.Edit1->text(), T("ab"));
+    type(f.MyAccount->Edit1, T("a b"));
+    EXPECT_EQ(f.MyAccount->Edit1->text(), T("ab")) << "blank refused in the nick";
+    type(f.MyAccount->Edit1, T("Ж"));
+    EXPECT_EQ(f.MyAccount->Edit1->text(), T("abЖ")) << "a Russian letter passes the nick's filter";
+    EXPECT_EQ(CheckAccountField(f.MyAccount->Edit1->text(), 1), 1);
+    type(f.MyAccount->Edit2, T("pw Ж1"));
+    EXPECT_EQ(f.MyAccount->Edit2->text(), T("pw1"));
+    type(f.MyAccount->Edit4, T("Ом ск"));
+    EXPECT_EQ(f.MyAccount->Edit4->text(), T("Омск"));
+    type(f.MyAccount->Edit5, T("a b#@Жc"));
+    EXPECT_EQ(f.MyAccount->Edit5->text(), T("ab@c"));
+    key(f.MyAccount->Edit1, Qt::Key_Backspace, Qt::NoModifier, QString(QChar(8)));
+    EXPECT_EQ(f.MyAccount->Edit1->text(), T("ab"));
     QApplication::clipboard()->setText(T("xyz"));
-    key(f.Edit1, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
-    EXPECT_EQ(f.Edit1->text(), T("ab")) << "no paste";
-    key(f.Edit1, Qt::Key_Tab, Qt::NoModifier, QString(QChar(9)));
-    EXPECT_EQ(f.Edit1->text(), T("ab"));
+    key(f.MyAccount->Edit1, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+    EXPECT_EQ(f.MyAccount->Edit1->text(), T("ab")) << "no paste";
+    key(f.MyAccount->Edit1, Qt::Key_Tab, Qt::NoModifier, QString(QChar(9)));
+    EXPECT_EQ(f.MyAccount->Edit1->text(), T("ab"));
 }
 
 TEST_F(AccountWindowTest, LampsAtTheirPlacesAndButtonStates)
@@ -258,31 +273,31 @@ TEST_F(AccountWindowTest, LampsAtTheirPlacesAndButtonStates)
     const QImage yellow = platform::resources::image(T("LampY24"));
     ASSERT_FALSE(green.isNull());
     auto lampAt = [&](int x, int y, const QImage& lamp) {
-        const QImage img = f.ImageN[1]->canvas().image();
+        const QImage img = f.MyAccount->ImageN->canvas().image();
         const int cx = lamp.width() / 2, cy = lamp.height() / 2;
         return img.pixel(x + cx, y + cy) == lamp.pixel(cx, cy);
     };
     EXPECT_TRUE(lampAt(180, 91, red));
-    EXPECT_FALSE(f.Button1->isEnabled());
-    EXPECT_FALSE(f.Button2->isEnabled());
-    type(f.Edit1, T("ann"));
+    EXPECT_FALSE(f.MyAccount->Button1->isEnabled());
+    EXPECT_FALSE(f.MyAccount->Button2->isEnabled());
+    type(f.MyAccount->Edit1, T("ann"));
     EXPECT_TRUE(lampAt(180, 91, green));
-    type(f.Edit2, T("pass1"));
+    type(f.MyAccount->Edit2, T("pass1"));
     EXPECT_TRUE(lampAt(180, 165, green));
-    EXPECT_FALSE(f.Button1->isEnabled());
-    EXPECT_TRUE(f.Button2->isEnabled());
-    type(f.Edit4, T("Омск"));
+    EXPECT_FALSE(f.MyAccount->Button1->isEnabled());
+    EXPECT_TRUE(f.MyAccount->Button2->isEnabled());
+    type(f.MyAccount->Edit4, T("Омск"));
     EXPECT_TRUE(lampAt(410, 91, yellow));
-    type(f.Edit5, T("a@"));
+    type(f.MyAccount->Edit5, T("a@"));
     EXPECT_TRUE(lampAt(410, 165, red));
-    EXPECT_FALSE(f.Button1->isEnabled());
-    type(f.Edit5, T("b"));
+    EXPECT_FALSE(f.MyAccount->Button1->isEnabled());
+    type(f.MyAccount->Edit5, T("b"));
     EXPECT_TRUE(lampAt(410, 165, green));
-    EXPECT_TRUE(f.Button1->isEnabled()) << "a Russian city still registers";
-    type(f.Edit1, T("Ж"));
-    EXPECT_FALSE(f.Button1->isEnabled());
-    EXPECT_FALSE(f.Button2->isEnabled());
-    EXPECT_FALSE(f.Button3->isEnabled()) << "the window is fresh until the mouse moves over the tab";
+    EXPECT_TRUE(f.MyAccount->Button1->isEnabled()) << "a Russian city still registers";
+    type(f.MyAccount->Edit1, T("Ж"));
+    EXPECT_FALSE(f.MyAccount->Button1->isEnabled());
+    EXPECT_FALSE(f.MyAccount->Button2->isEnabled());
+    EXPECT_FALSE(f.MyAccount->Button3->isEnabled()) << "the window is fresh until the mouse moves over the tab";
 }
 
 TEST_F(AccountWindowTest, RegistrationOutcomes)
@@ -292,7 +307,7 @@ TEST_F(AccountWindowTest, RegistrationOutcomes)
         TFAcc1 f;
         f.FormShow();
         fillSignUp(f, T("taken"), T("pass2"));
-        f.Button1->click();
+        f.MyAccount->Button1->click();
         ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown[0], Texts::Tx(Texts::TxtNickTaken));
         EXPECT_EQ(Online::OnlineState, 1);
@@ -304,14 +319,14 @@ TEST_F(AccountWindowTest, RegistrationOutcomes)
         QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
         TFAcc1 f;
         f.FormShow();
-        f.ComboBox1->setCurrentIndex(5);
-        f.ComboBox1Change();
-        f.ComboBox2->setCurrentIndex(12);
-        f.ComboBox2Change();
+        f.MyAccount->ComboBox1->setCurrentIndex(5);
+        f.MyAccount->ComboBox1Change();
+        f.MyAccount->ComboBox2->setCurrentIndex(12);
+        f.MyAccount->ComboBox2Change();
         EXPECT_EQ(Online::AccountUser.Country2, T("6-012"));
         fillSignUp(f, T("newbie"), T("pass2"));
         server->clearLog();
-        f.Button1->click();
+        f.MyAccount->Button1->click();
         QLocale::setDefault(QLocale::c());
         ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown[0], Texts::Tx(Texts::TxtAccountCreated));
@@ -336,7 +351,7 @@ TEST_F(AccountWindowTest, RegistrationOutcomes)
         f.FormShow();
         fillSignUp(f, T("third"), T("pass3"));
         server->addFault(Kind::Register, {Fault::Drop, 0, 0, {}});
-        f.Button1->click();
+        f.MyAccount->Button1->click();
         ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown[0], Texts::Tx(Texts::TxtCouldNotCreateAccount));
         EXPECT_EQ(Online::OnlineState, 1);
@@ -347,13 +362,21 @@ TEST_F(AccountWindowTest, AsiaAndItsFifthCountry)
 {
     TFAcc1 f;
     f.FormShow();
-    f.ComboBox1->setCurrentIndex(1);
-    f.ComboBox1Change();
+    f.MyAccount->ComboBox1->setCurrentIndex(1);
+    f.MyAccount->ComboBox1Change();
     EXPECT_EQ(Online::AccountUser.Country2, T("2-000"));
-    f.ComboBox2->setCurrentIndex(4);
-    f.ComboBox2Change();
+    f.MyAccount->ComboBox2->setCurrentIndex(4);
+    f.MyAccount->ComboBox2Change();
     EXPECT_EQ(Online::AccountUser.Country2, T("2-004"));
     EXPECT_EQ(Online::AccountUser.Country1, T("Bahrain"));
+}
+
+TEST_F(AccountWindowTest, TheCountryListDrawsItsFlagsOnePixelBelowThePassports)
+{
+    TFAcc1 f;
+    f.FormShow();
+    for (int row : {1, 20})
+        EXPECT_EQ(testsupport::FlagOffsetInItem(*f.MyAccount->ComboBox2, 1, row), QPoint(2, 3)) << row;
 }
 
 TEST_F(AccountWindowTest, CountryCodePastTheTableShowsUnknownAndKeepsTheCode)
@@ -362,7 +385,7 @@ TEST_F(AccountWindowTest, CountryCodePastTheTableShowsUnknownAndKeepsTheCode)
     signIn(T("far"), T("pass1"));
     TFAcc1 f;
     f.FormShow();
-    EXPECT_EQ(f.ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(f.MyAccount->ComboBox2->currentIndex(), 0);
     EXPECT_EQ(Online::AccountUser.Country2, T("1-099"));
 }
 
@@ -371,23 +394,23 @@ TEST_F(AccountWindowTest, LoginFailureSignInAndSignOut)
     addMember(T("ann"), T("pass1"), 7);
     TFAcc1 f;
     f.FormShow();
-    type(f.Edit1, T("ann"));
-    type(f.Edit2, T("wrong"));
-    f.Button2->click();
+    type(f.MyAccount->Edit1, T("ann"));
+    type(f.MyAccount->Edit2, T("wrong"));
+    f.MyAccount->Button2->click();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0], Texts::Tx(Texts::TxtLoginFailed));
     EXPECT_EQ(Online::OnlineState, 1);
-    f.Edit2->clear();
-    f.EditChange(1);
-    type(f.Edit2, T("pass1"));
-    f.Button2->click();
+    f.MyAccount->Edit2->clear();
+    f.MyAccount->EditChange(1);
+    type(f.MyAccount->Edit2, T("pass1"));
+    f.MyAccount->Button2->click();
     EXPECT_EQ(Online::OnlineState, 2);
     EXPECT_EQ(Online::AccountUser.R04, 7);
-    EXPECT_FALSE(f.CheckBox2->isEnabled()) << "rated play only from the play button";
-    f.Button2->click();
+    EXPECT_FALSE(f.MyAccount->CheckBox2->isEnabled()) << "rated play only from the play button";
+    f.MyAccount->Button2->click();
     EXPECT_EQ(Online::OnlineState, 1);
     EXPECT_EQ(Online::AccountUser.R04, 0);
-    EXPECT_EQ(f.Edit1->text(), T("ann"));
+    EXPECT_EQ(f.MyAccount->Edit1->text(), T("ann"));
 }
 
 TEST_F(AccountWindowTest, RatedPlayOnlyFromThePlayButtonAndNeverDuringARatedGame)
@@ -398,29 +421,29 @@ TEST_F(AccountWindowTest, RatedPlayOnlyFromThePlayButtonAndNeverDuringARatedGame
     {
         TFAcc1 f;
         f.FormShow();
-        ASSERT_TRUE(f.CheckBox2->isEnabled());
-        f.CheckBox2->click();
+        ASSERT_TRUE(f.MyAccount->CheckBox2->isEnabled());
+        f.MyAccount->CheckBox2->click();
         EXPECT_EQ(Online::OnlineState, 3);
-        f.CheckBox2->click();
+        f.MyAccount->CheckBox2->click();
         EXPECT_EQ(Online::OnlineState, 2);
     }
     Online::OnlineGameRunning = true;
     TFAcc1 f;
     f.FormShow();
-    EXPECT_FALSE(f.CheckBox2->isEnabled());
-    EXPECT_FALSE(f.Button2->isEnabled());
-    EXPECT_FALSE(f.Button4->isEnabled());
+    EXPECT_FALSE(f.MyAccount->CheckBox2->isEnabled());
+    EXPECT_FALSE(f.MyAccount->Button2->isEnabled());
+    EXPECT_FALSE(f.MyAccount->Button4->isEnabled());
 }
 
 TEST_F(AccountWindowTest, UserFileWrittenWholeAndDeleted)
 {
     TFAcc1 f;
     f.FormShow();
-    f.ImageN[1]->onMouseMove({}, 5, 5);
-    type(f.Edit1, T("ann"));
-    type(f.Edit2, T("pass1"));
-    ASSERT_TRUE(f.Button3->isEnabled());
-    f.Button3->click();
+    f.MyAccount->ImageN->onMouseMove({}, 5, 5);
+    type(f.MyAccount->Edit1, T("ann"));
+    type(f.MyAccount->Edit2, T("pass1"));
+    ASSERT_TRUE(f.MyAccount->Button3->isEnabled());
+    f.MyAccount->Button3->click();
     QFile file(Online::UserFilePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "Qyv User File\r\nann\r\n" +
@@ -428,16 +451,16 @@ TEST_F(AccountWindowTest, UserFileWrittenWholeAndDeleted)
                                   "\r\n");
     file.close();
     EXPECT_TRUE(Online::UserFilePresent);
-    EXPECT_FALSE(f.Button3->isEnabled());
-    EXPECT_TRUE(f.Button4->isEnabled());
+    EXPECT_FALSE(f.MyAccount->Button3->isEnabled());
+    EXPECT_TRUE(f.MyAccount->Button4->isEnabled());
     Online::TQyvUser read;
     QString pwc;
     EXPECT_TRUE(Online::ReadUserFile(read, pwc));
     EXPECT_EQ(read.Nick, T("ann"));
-    f.Button4->click();
+    f.MyAccount->Button4->click();
     EXPECT_FALSE(QFile::exists(Online::UserFilePath()));
-    EXPECT_TRUE(f.Button3->isEnabled());
-    EXPECT_FALSE(f.Button4->isEnabled());
+    EXPECT_TRUE(f.MyAccount->Button3->isEnabled());
+    EXPECT_FALSE(f.MyAccount->Button4->isEnabled());
 }
 
 TEST_F(AccountWindowTest, TopTenOfFourAndChairmanClicks)
@@ -461,10 +484,10 @@ TEST_F(AccountWindowTest, TopTenOfFourAndChairmanClicks)
     f.PageControl1->setCurrentIndex(5);
     EXPECT_EQ(Online::AccountInfo.Telephone, T("+47-123"));
     QApplication::clipboard()->clear();
-    f.ImageN6MouseUp(300, 71);
+    f.Chairman->ImageN6MouseUp(300, 71);
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_TRUE(presenter.messages.empty());
-    f.ImageN6MouseUp(300, 72);
+    f.Chairman->ImageN6MouseUp(300, 72);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(QApplication::clipboard()->text(), T("+47-123"));
     QStringList opened;
@@ -472,9 +495,55 @@ TEST_F(AccountWindowTest, TopTenOfFourAndChairmanClicks)
         opened << u.toString();
         return true;
     });
-    f.ImageN6MouseUp(300, 40 + 31 * 3 + 5);   // the web-site row holds a file address
+    f.Chairman->ImageN6MouseUp(300, 40 + 31 * 3 + 5);   // the web-site row holds a file address
     platform::setUrlOpenerForTest({});
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// A chairman's profile that cannot be read leaves the tab as an empty profile paints it:
+// never the previous chairman's texts under another nick.
+TEST_F(AccountWindowTest, AFailedChairmanReadClearsTheTab)
+{
+    addMember(T("boss"), T("pass1"));
+    VardelinServer::GameRecord g;
+    g.rating = 50;
+    ASSERT_TRUE(server->store().saveGame(T("boss"), T("sol431"), g));
+    auto boss = *server->store().member(T("boss"));
+    for (int i = 0; i < 14; ++i)
+        boss.info[i] = QStringLiteral("boss%1").arg(i);
+    ASSERT_TRUE(server->store().saveMember(boss));
+    addMember(T("ann"), T("pass1"));
+    signIn(T("ann"), T("pass1"));
+    auto chairmanTab = [](TFAcc1& f) {
+        f.Chairman->PaintChairmanTab();
+        return f.Chairman->ImageN->canvas().image();
+    };
+    auto emptyProfileTab = [&](TFAcc1& f) {
+        const Online::TInfo14 keep = Online::AccountInfo;
+        Online::AccountInfo = {};
+        const QImage painted = chairmanTab(f);
+        Online::AccountInfo = keep;
+        return painted;
+    };
+    {
+        TFAcc1 f;
+        f.FormShow();
+        ASSERT_EQ(Online::AccountInfo.Name1, T("boss0"));
+        server->addFault(Kind::ProfileRead, {Fault::Drop, 0, 0, {}});
+        f.AboutMe->ButtonAva1Click();   // the profile editor closes and the chairman is read again
+        EXPECT_TRUE(Online::AccountInfo.Telephone.isEmpty());
+        EXPECT_TRUE(chairmanTab(f) == emptyProfileTab(f)) << "after the profile editor";
+        server->clearFaults();
+    }
+    TFAcc1 first;
+    first.FormShow();
+    ASSERT_EQ(Online::AccountInfo.About, T("boss2"));
+    Settings::ServerGameCode = T("sol432");   // a game without a top ten
+    TFAcc1 f;
+    f.FormShow();
+    EXPECT_TRUE(Online::AccountTopTen[1].Nick.isEmpty());
+    EXPECT_TRUE(Online::AccountInfo.Name1.isEmpty());
+    EXPECT_TRUE(chairmanTab(f) == emptyProfileTab(f)) << "a game without a top ten";
 }
 
 TEST_F(AccountWindowTest, TransferMovesBalancesAndUndoesAFailedDebit)
@@ -485,32 +554,32 @@ TEST_F(AccountWindowTest, TransferMovesBalancesAndUndoesAFailedDebit)
     TFAcc1 f;
     f.FormShow();
     f.PageControl1->setCurrentIndex(3);
-    EXPECT_EQ(f.SpinQyvsAddUs->maximum(), 20);
-    f.EditQyvsAddUs->setText(T("ann"));
-    f.SpinQyvsAddUs->setValue(5);
-    EXPECT_FALSE(f.ButtonQyvsAddUs->isEnabled()) << "own nick";
-    f.EditQyvsAddUs->setText(T("ANN"));
-    EXPECT_TRUE(f.ButtonQyvsAddUs->isEnabled()) << "other letter case";
-    f.EditQyvsAddUs->setText(T("bob"));
+    EXPECT_EQ(f.Qyvs->SpinQyvsAddUs->maximum(), 20);
+    f.Qyvs->EditQyvsAddUs->setText(T("ann"));
+    f.Qyvs->SpinQyvsAddUs->setValue(5);
+    EXPECT_FALSE(f.Qyvs->ButtonQyvsAddUs->isEnabled()) << "own nick";
+    f.Qyvs->EditQyvsAddUs->setText(T("ANN"));
+    EXPECT_TRUE(f.Qyvs->ButtonQyvsAddUs->isEnabled()) << "other letter case";
+    f.Qyvs->EditQyvsAddUs->setText(T("bob"));
     presenter.answers = {platform::Answer::Yes};
-    f.ButtonQyvsAddUs->click();
+    f.Qyvs->ButtonQyvsAddUs->click();
     EXPECT_EQ(balance(T("ann")), 15);
     EXPECT_EQ(balance(T("bob")), 8);
     EXPECT_EQ(Online::AccountUser.R04, 15);
     EXPECT_EQ(shown.back(), Texts::Tx(Texts::TxtTransferDone));
 
-    f.EditQyvsAddUs->setText(T("nobody"));
+    f.Qyvs->EditQyvsAddUs->setText(T("nobody"));
     presenter.answers = {platform::Answer::Yes};
-    f.ButtonQyvsAddUs->click();
+    f.Qyvs->ButtonQyvsAddUs->click();
     EXPECT_EQ(shown.back(), Texts::Tx(Texts::TxtNoSuchMember));
     EXPECT_EQ(balance(T("ann")), 15);
 
     // The second change is the debit.
-    f.EditQyvsAddUs->setText(T("bob"));
+    f.Qyvs->EditQyvsAddUs->setText(T("bob"));
     server->clearFaults();
     server->addFault(Kind::BalanceChange, {Fault::Error500, 2, 0, {}});
     presenter.answers = {platform::Answer::Yes};
-    f.ButtonQyvsAddUs->click();
+    f.Qyvs->ButtonQyvsAddUs->click();
     EXPECT_EQ(shown.back(), T("No Connect!"));
     EXPECT_EQ(balance(T("ann")), 15);
     EXPECT_EQ(balance(T("bob")), 8);
@@ -524,16 +593,37 @@ TEST_F(AccountWindowTest, TransferStopsWhenTheReadBalanceIsTooLow)
     TFAcc1 f;
     f.FormShow();
     f.PageControl1->setCurrentIndex(3);
-    f.SpinQyvsAddUs->setValue(10);
-    f.EditQyvsAddUs->setText(T("bob"));
+    f.Qyvs->SpinQyvsAddUs->setValue(10);
+    f.Qyvs->EditQyvsAddUs->setText(T("bob"));
     auto m = *server->store().member(T("ann"));
     m.r04 = 4;
     ASSERT_TRUE(server->store().saveMember(m));
     presenter.answers = {platform::Answer::Yes};
-    f.ButtonQyvsAddUs->click();
+    f.Qyvs->ButtonQyvsAddUs->click();
     EXPECT_EQ(shown.back(), Texts::Tx(Texts::TxtNotEnoughQyvs));
     EXPECT_EQ(balance(T("bob")), 0);
     EXPECT_EQ(balance(T("ann")), 4);
+}
+
+TEST_F(AccountWindowTest, AddQyvsReachesTheTopUpPage)
+{
+    addMember(T("ann"), T("pass1"));
+    signIn(T("ann"), T("pass1"));
+    TFAcc1 f;
+    f.FormShow();
+    f.PageControl1->setCurrentIndex(3);
+    QStringList opened;
+    platform::setUrlOpenerForTest([&](const QUrl& u) {
+        opened << u.toString();
+        return true;
+    });
+    f.Qyvs->ButtonQyvsAddMe->click();
+    platform::setUrlOpenerForTest({});
+    EXPECT_EQ(QApplication::clipboard()->text(), T("ann#") + Texts::Tx(Texts::TxtRefill));
+    ASSERT_EQ(opened.size(), 1);
+    const platform::HttpResult page = platform::httpGet(opened[0]);
+    EXPECT_EQ(page.status, 200) << opened[0].toStdString();
+    EXPECT_TRUE(page.body.contains("no payments"));
 }
 
 TEST_F(AccountWindowTest, BalanceHeightsOnTheTab)
@@ -544,8 +634,8 @@ TEST_F(AccountWindowTest, BalanceHeightsOnTheTab)
     f.FormShow();
     for (const auto& c : {std::pair{9, 48}, std::pair{10, 44}, std::pair{999999, 28}, std::pair{1000000, 24}}) {
         Online::AccountUser.R04 = c.first;
-        f.PaintQyvsTab();
-        EXPECT_EQ(f.BalanceFontHeight, c.second) << c.first;
+        f.Qyvs->PaintQyvsTab();
+        EXPECT_EQ(f.Qyvs->BalanceFontHeight, c.second) << c.first;
     }
 }
 

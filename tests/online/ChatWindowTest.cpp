@@ -2,6 +2,7 @@
 // filter, numbering and stamp, the limits of the message line, and failed sends.
 #include "foundation/QyvCardsButton.h"
 #include "foundation/Settings.h"
+#include "foundation/Texts.h"
 #include "online/FChat.h"
 #include "online/Qyv_UWorldC.h"
 #include "platform/PictureControl.h"
@@ -238,6 +239,24 @@ TEST_F(ChatWindowTest, AStampUnderABlankTimeFormatCarriesNoBlank)
     EXPECT_TRUE(stamp.endsWith("_Vardelin"));
     // "1:05 PM" style: the day-half marker comes through joined by "_".
     EXPECT_TRUE(stamp.contains("AM") || stamp.contains("PM"));
+}
+
+// The stamp names the product as it calls itself, whatever the interface speaks.
+TEST_F(ChatWindowTest, TheStampCarriesTheProductsOwnNameInEveryLanguage)
+{
+    const int keep = Texts::LanguageIndex;
+    for (int language = 0; language < Texts::LanguageCount; ++language) {
+        Texts::LanguageIndex = language;
+        EXPECT_TRUE(FChat::ChatTimeStamp().endsWith(T("_Vardelin"))) << "language " << language;
+    }
+    Texts::LanguageIndex = 8;
+    TFormChat f;
+    f.FormShow();
+    type(f.Edit1, T("konnichiwa"));
+    enter(f.Edit1);
+    Texts::LanguageIndex = keep;
+    ASSERT_EQ(submits().size(), 1);
+    EXPECT_TRUE(field(submits()[0], "R9").endsWith("_Vardelin"));
 }
 
 TEST_F(ChatWindowTest, APassportThatFailsKeepsTheLineDisabled)

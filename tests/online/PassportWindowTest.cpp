@@ -6,6 +6,7 @@
 #include "online/Countries.h"
 #include "online/FServerInfo.h"
 #include "platform/PictureControl.h"
+#include "support/CountryListProbe.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QApplication>
@@ -173,6 +174,12 @@ TEST_F(PassportWindowTest, ContinentAndCountryChoicesStoreTheCode)
     EXPECT_EQ(Settings::PassportCountry, T("4-000"));
     form.ComboBox2->setCurrentIndex(-1);
     EXPECT_EQ(Settings::PassportCountry, T("4-000"));
+}
+
+TEST_F(PassportWindowTest, TheCountryListDrawsItsFlagsTwoPixelsIn)
+{
+    for (int row : {1, 20})
+        EXPECT_EQ(testsupport::FlagOffsetInItem(*form.ComboBox2, 1, row), QPoint(2, 2)) << row;
 }
 
 TEST_F(PassportWindowTest, ACityChangedWhileTheNickFailsStoresNothing)

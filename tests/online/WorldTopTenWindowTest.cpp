@@ -254,14 +254,40 @@ protected:
         GameState::WorldSubmitScore = 350;
         GameState::WorldSubmitPlace = -1;
     }
+    // Shows the sender as its modal run does, so what waits for the showing runs.
+    static void showSender(TFormServerWrite& f)
+    {
+        f.FormShow();
+        f.show();
+        QCoreApplication::processEvents();
+    }
 };
+
+TEST_F(ResultSenderTest, ThePassportOpensOverTheSenderOnceItIsShown)
+{
+    bool senderShown = false;
+    QDialog* sender = nullptr;
+    presenter.onDialog = [&](QDialog& d) {
+        if (d.objectName() == QLatin1String("FormServerInfo")) {
+            senderShown = sender && sender->isVisible();
+            return int(QDialog::Accepted);
+        }
+        sender = &d;
+        d.show();
+        QCoreApplication::processEvents();
+        return int(QDialog::Rejected);
+    };
+    ShowFormServerWrite(nullptr);
+    EXPECT_EQ(presenter.dialogs, (QStringList{T("FormServerWrite"), T("FormServerInfo")}));
+    EXPECT_TRUE(senderShown);
+}
 
 TEST_F(ResultSenderTest, SendsTheSeriesAndShowsThePlace)
 {
     submit(431, "Top", "Oslo", 900);
     server->clearLog();
     TFormServerWrite f;
-    f.FormShow();
+    showSender(f);
     EXPECT_EQ(presenter.dialogs, QStringList{T("FormServerInfo")}) << "Incognito opens the passport";
     EXPECT_TRUE(f.Button1->isEnabled());
     f.Button1->click();
@@ -297,16 +323,17 @@ TEST_F(ResultSenderTest, ThePassportOpensByItselfOnlyOnTheFirstShowingOfIncognit
 {
     {
         TFormServerWrite f;
-        f.FormShow();
-        f.FormShow();
+        showSender(f);
+        f.hide();
+        showSender(f);
         EXPECT_EQ(presenter.dialogs, QStringList{T("FormServerInfo")});
     }
     TFormServerWrite next;
-    next.FormShow();
+    showSender(next);
     EXPECT_EQ(presenter.dialogs.size(), 2) << "a later series opens it again";
     Settings::PassportNick = T("Named");
     TFormServerWrite named;
-    named.FormShow();
+    showSender(named);
     EXPECT_EQ(presenter.dialogs.size(), 2);
 }
 

@@ -12,6 +12,7 @@
 #include "server/OnlineServer.h"
 #include "support/ProgramFolderFixture.h"
 
+#include <QUrl>
 #include <memory>
 
 namespace testsupport {
@@ -57,7 +58,12 @@ protected:
         Online::StatTableAddressCoded = Scrambler::ScrambleText(url(P::Table), Scrambler::KeyStatTable);
         Online::AvatarFolderAddressCoded = Scrambler::ScrambleText(url(P::Avatars), Scrambler::KeyAccount);
         Online::UploadScriptAddressCoded = Scrambler::ScrambleText(url(P::Upload), Scrambler::KeyAccount);
-        Online::TopUpPageAddressCoded = Scrambler::ScrambleText(url(P::TopUp), Scrambler::KeySettings);
+        // The top-up page keeps the path and query of the built-in address, so a test
+        // follows the address the button really opens.
+        const QUrl topUp(Scrambler::UnscrambleText(Online::TopUpPageAddressCoded, Scrambler::KeySettings));
+        Online::TopUpPageAddressCoded = Scrambler::ScrambleText(
+            s.url(topUp.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::FullyEncoded)),
+            Scrambler::KeySettings);
         ServerAddresses::StatusPageAddress = Scrambler::ScrambleText(url(P::Status), Scrambler::KeySettings);
         ServerAddresses::ConfigPageAddress = Scrambler::ScrambleText(url(P::Config), Scrambler::KeySettings);
     }
