@@ -171,7 +171,9 @@ TSprite::TSprite(int left, int top, int right, int bottom, const TCardCode& code
             drawCard(1, 1);
         } else if (!frame) {
             drawCard(1, 1);
-        } else if (game != 19 && game != 401 && game != 402) {
+        } else if (code == cards::NoPicture && game != 19 && game != 401 && game != 402) {
+            // A run is copied from the table; a card's own code draws its picture, so a
+            // neighbour lying over part of it on the table stays behind.
             if (Form1 && Form1->ImageStol)
                 FOrImage.bitBlt(inset, inset, w - 2 * inset, hgt - 2 * inset, Form1->ImageStol->canvas(),
                                 left + inset, top + inset, RasterOp::SrcCopy);

@@ -22,9 +22,9 @@ inline constexpr platform::TColor SpriteKeyColor = 0x030201;
 
 class TSprite {
 public:
-    // Frame true takes the picture from the table (where the run is still drawn) inside
-    // the card inset; flights pass false. Code "00" is the current back, "No" and "##"
-    // no picture, "--" the run in `run`.
+    // Frame true takes the picture of a run ("--") from the table (where the run is
+    // still drawn) inside the card inset in the classic drawing; flights pass false.
+    // Code "00" is the current back, "No" and "##" no picture, "--" the run in `run`.
     TSprite(int left, int top, int right, int bottom, const TCardCode& code, bool frame, int count,
             const TSpr& run);
 

@@ -53,11 +53,20 @@ bool TakeUpDrag()
 
 namespace {
 
-void ShowSprite(const TLiftFrame& frame, const TCardCode& code, int X, int Y, bool recordPressPoint,
+std::unique_ptr<Sprite::TSprite> NewDragSprite(const TLiftFrame& frame, const TCardCode& code)
+{
+    return std::make_unique<Sprite::TSprite>(frame.Left, frame.Top, frame.Right, frame.Bottom, code, true, 0,
+                                             DragRun);
+}
+
+void ShowSprite(const TLiftFrame& frame, int X, int Y, bool recordPressPoint,
                 const std::function<void()>& takeFromTable)
 {
-    Sprite::CurrentSprite =
-        std::make_unique<Sprite::TSprite>(frame.Left, frame.Top, frame.Right, frame.Bottom, code, true, 0, DragRun);
+    // The classic drawing copies a run from the table, so that picture is made while
+    // the run still lies there; every other picture is drawn from what the take holds.
+    std::unique_ptr<Sprite::TSprite> fromTable;
+    if (Scaling::ClassicCardMode == 1)
+        fromTable = NewDragSprite(frame, cards::NoPicture);
     DragOffsetX = X - frame.Left;
     DragOffsetY = Y - frame.Top;
     if (recordPressPoint) {
@@ -66,6 +75,13 @@ void ShowSprite(const TLiftFrame& frame, const TCardCode& code, int X, int Y, bo
     }
     if (takeFromTable)
         takeFromTable();
+    // One card shows its own picture: on the table a neighbour may lie over part of it.
+    if (DragRun.K == 1 && HoldsCard(DragRun.C[1]))
+        Sprite::CurrentSprite = NewDragSprite(frame, DragRun.C[1]);
+    else if (fromTable)
+        Sprite::CurrentSprite = std::move(fromTable);
+    else
+        Sprite::CurrentSprite = NewDragSprite(frame, cards::NoPicture);
     Sprite::TakeTableForDrag();
     Sprite::SpriteMoveTo(X - DragOffsetX, Y - DragOffsetY, 1);
 }
@@ -75,14 +91,17 @@ void ShowSprite(const TLiftFrame& frame, const TCardCode& code, int X, int Y, bo
 void ShowDragSprite(const TLiftFrame& frame, int X, int Y, bool recordPressPoint,
                     const std::function<void()>& takeFromTable)
 {
-    ShowSprite(frame, cards::NoPicture, X, Y, recordPressPoint, takeFromTable);
+    ShowSprite(frame, X, Y, recordPressPoint, takeFromTable);
 }
 
 void ShowCardDragSprite(const TLiftFrame& frame, const TCardCode& card, int X, int Y, bool recordPressPoint,
                         const std::function<void()>& takeFromTable)
 {
-    RunOfOne(card);
-    ShowSprite(frame, card, X, Y, recordPressPoint, takeFromTable);
+    ShowSprite(frame, X, Y, recordPressPoint, [&] {
+        if (takeFromTable)
+            takeFromTable();
+        RunOfOne(card);
+    });
 }
 
 void RemoveDragSprite()

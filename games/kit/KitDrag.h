@@ -5,9 +5,11 @@
 // How a module uses it:
 //   press:   TLiftFrame f = Kit::CardFrame(x, y);        // the card's place + CardInset
 //            if (!Kit::TakeUpDrag()) return;              // "WavDown", DragActive
-//            Kit::HoldOneCard(card, value);               // TargetCard/TargetValue, DragRun
-//            (or Kit::HoldRun(...) for a run, or the lift buffer below)
-//            Kit::ShowDragSprite(f, X, Y, true, [&] { empty the place; repaint it; });
+//            Kit::ShowDragSprite(f, X, Y, true, [&] {
+//                Kit::HoldOneCard(card, value);           // TargetCard/TargetValue, DragRun
+//                (or Kit::HoldRun(...) for a run, or the lift buffer below)
+//                empty the place; repaint it;
+//            });                                          // the sprite shows what the take held
 //   move:    nothing (the main window moves the sprite before the module's move).
 //   release: Kit::RemoveDragSprite(); drop or put back (KitDrop.h has the rules);
 //            Kit::ClearHeld(); DragActive = 0.
@@ -36,15 +38,18 @@ TLiftFrame CardFrame(int x, int y);
 // sets DragActive and returns true.
 bool TakeUpDrag();
 
-// After the lift: the drag sprite for `frame` built from DragRun (it takes its picture
-// from the table, where the cards are still drawn), the drag offsets (and PressX,
-// PressY when recordPressPoint), then `takeFromTable` empties and repaints the source,
-// the table is taken under the sprite and the sprite shown where the cards stood.
+// The lift, in this order: the drag offsets (and PressX, PressY when
+// recordPressPoint); `takeFromTable` puts the cards in the hand (DragRun, by the Hold
+// steps here, held before the call or inside it) and empties and repaints the source;
+// then the sprite for `frame` is built from what the hand holds: one card from its own
+// picture, a run from DragRun's pictures (the classic drawing copies it from the table
+// as it lay before the take). Last the table is taken under the sprite and the sprite
+// shown where the cards stood.
 void ShowDragSprite(const TLiftFrame& frame, int X, int Y, bool recordPressPoint,
                     const std::function<void()>& takeFromTable);
 
-// The same for one card drawn from its own picture rather than from the table (where
-// an overlapping neighbour lies over part of it): DragRun := that card, then as above.
+// The same for one card that the take leaves outside DragRun: DragRun := that card
+// after the take.
 void ShowCardDragSprite(const TLiftFrame& frame, const TCardCode& card, int X, int Y, bool recordPressPoint,
                         const std::function<void()>& takeFromTable);
 

@@ -68,7 +68,8 @@ struct TPlayRules {
     // A card at (X, Y) that may be lifted or selected.
     std::function<bool(int X, int Y, TSpot& source)> SourceAt;
     // The card of `source` into the hand (HoldOneCard), its place emptied, its count
-    // down, the place repainted.
+    // down, the place repainted. In drag mode the sprite is drawn from the hand after
+    // this step.
     std::function<void(const TSpot& source)> Take;
     // The hand back onto `source`, its count up, the place repainted.
     std::function<void(const TSpot& source)> PutBack;

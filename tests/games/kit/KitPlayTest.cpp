@@ -315,35 +315,70 @@ TEST_F(KitPlay, HeldRunFillsTheDragFields)
     EXPECT_EQ(Kit::HeldCount(), 1);
 }
 
-TEST_F(KitPlay, CardDragSpriteShowsItsOwnCardWhateverTheTableShows)
+TEST_F(KitPlay, DragSpriteShowsWhatTheTakeHeldWhateverTheTableShows)
 {
-    // Size 1 draws the classic sprite (its card picture in the Tulip games), size 5 the
-    // large pictures.
-    for (const auto& [width, height, zoom] : {std::tuple{760, 500, 1.0}, std::tuple{1520, 1000, 2.0}}) {
+    // The table shows another card where the lifted one lies (a neighbour over it); the
+    // take puts the card in the hand only after the kit has begun the lift. Size 1 draws
+    // the classic sprite, 990 x 650 and 1520 x 1000 the scaled pictures.
+    struct Case {
+        const char* name;
+        int game;
+        bool ownCode; // the card handed to the kit (the Tulip games)
+    };
+    const Case cases[] = {{"card held by the take", 419, false}, {"card handed over", 19, true}};
+    for (const auto& [width, height, zoom] :
+         {std::tuple{760, 500, 1.0}, std::tuple{990, 650, 1.3}, std::tuple{1520, 1000, 2.0}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " at zoom " << zoom);
+            BareTable(2, width, height, zoom);
+            CurrentGameId = c.game;
+            LayoutTable();
+            const int x = 100, y = 100;
+            const TCardCode queen(cards::RankQueen, cards::SuitSpades);
+            CardDrawing::DrawCardFace(x, y, TCardCode('2', cards::SuitHearts), Form1->ImageStol->canvas());
+            platform::Canvas reference(width, height, platform::clBlack);
+            reference.draw(0, 0, CardPictures::TableBackground);
+            CardDrawing::DrawCardFace(x, y, queen, reference);
+            DragActive = 1;
+            const auto take = [&] {
+                if (!c.ownCode)
+                    Kit::HoldOneCard(queen, 11);
+                Kit::RestoreBackground(Form1->ImageStol->canvas(), x, y, CardWidth, CardHeight);
+            };
+            if (c.ownCode)
+                Kit::ShowCardDragSprite(Kit::CardFrame(x, y), queen, x + 20, y + 30, true, take);
+            else
+                Kit::ShowDragSprite(Kit::CardFrame(x, y), x + 20, y + 30, true, take);
+            EXPECT_EQ(DragRun.K, 1);
+            EXPECT_EQ(DragRun.C[1], queen);
+            EXPECT_EQ(DragOffsetX, 20 + CardInset);
+            EXPECT_EQ(PressY, y + 30);
+            const QRect inner(x + 6, y + 6, CardWidth - 12, CardHeight - 12);
+            EXPECT_EQ(Text(Difference(Shown().copy(inner), reference.image().copy(inner))), "none");
+            Kit::RemoveDragSprite();
+            DragActive = 0;
+            Kit::ClearHeld();
+        }
+    }
+}
+
+TEST_F(KitPlay, PressShowsTheLiftedCardInTheSpriteAtEveryZoom)
+{
+    for (const auto& [width, height, zoom] :
+         {std::tuple{760, 500, 1.0}, std::tuple{990, 650, 1.3}, std::tuple{1520, 1000, 2.0}}) {
         SCOPED_TRACE(zoom);
-        BareTable(2, width, height, zoom);
-        CurrentGameId = 19;
-        LayoutTable();
-        const int x = 100, y = 100;
-        const TCardCode queen(cards::RankQueen, cards::SuitSpades);
-        // The table shows another card where the sprite starts.
-        CardDrawing::DrawCardFace(x, y, TCardCode('2', cards::SuitHearts), Form1->ImageStol->canvas());
+        Game(2, 0, width, height, zoom);
+        const int x = KitGame::SlotX(KitGame::PileCount());
+        const int y = KitGame::PileY();
+        const TCardCode top = PileCards[1][KitGame::PileCount()];
         platform::Canvas reference(width, height, platform::clBlack);
         reference.draw(0, 0, CardPictures::TableBackground);
-        CardDrawing::DrawCardFace(x, y, queen, reference);
-        DragActive = 1;
-        Kit::ShowCardDragSprite(Kit::CardFrame(x, y), queen, x + 20, y + 30, true, [&] {
-            Kit::RestoreBackground(Form1->ImageStol->canvas(), x, y, CardWidth, CardHeight);
-        });
-        EXPECT_EQ(DragRun.K, 1);
-        EXPECT_EQ(DragRun.C[1], queen);
-        EXPECT_EQ(DragOffsetX, 20 + CardInset);
-        EXPECT_EQ(PressY, y + 30);
+        CardDrawing::DrawCardFace(x, y, top, reference);
+        Press(PileTop());
+        ASSERT_TRUE(DragActive);
         const QRect inner(x + 6, y + 6, CardWidth - 12, CardHeight - 12);
         EXPECT_EQ(Text(Difference(Shown().copy(inner), reference.image().copy(inner))), "none");
-        Kit::RemoveDragSprite();
-        DragActive = 0;
-        Kit::ClearHeld();
+        Release(PileTop());
     }
 }
 
