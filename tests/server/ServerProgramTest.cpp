@@ -53,8 +53,8 @@ TEST(ServerProgram, KeepsItsStateAcrossARestart)
         ASSERT_TRUE(m.hasMatch());
         EXPECT_NE(m.captured(2).toInt(), 0);
         const QString base = m.captured(1);
-        EXPECT_EQ(post(base + "/acc.php", "nick=Bob&pw=pw1&city=Moscow&country1=Russia&country2=1-001&sex=M&"
-                                          "email=e&dater=d&R01=xxx&R02=xxx&R03=xxx&R04=0&R05=0&R06=0"),
+        EXPECT_EQ(post(base + "/acc.php", "nick=Bob&pw=pass1&city=Moscow&country1=Russia&country2=1-001&sex=M&"
+                                          "email=b@b.ru&dater=d&R01=xxx&R02=xxx&R03=xxx&R04=0&R05=0&R06=0"),
                   QByteArray("ok"));
         EXPECT_EQ(post(base + "/world.php", "gid=71&nick=Bob&city=Moscow&country=1-001&score=42&R7=M&R8=4.0&R9=#&R10=#*"),
                   QByteArray("$1#"));
@@ -77,7 +77,7 @@ TEST(ServerProgram, KeepsItsStateAcrossARestart)
     const auto m = address.match(second.firstLine());
     ASSERT_TRUE(m.hasMatch());
     const QString base = m.captured(1);
-    EXPECT_EQ(post(base + "/acc.php", "nick=Bob&pw=pw1&label0=0"), QByteArray("$Moscow Russia 1-001 M e d xxx xxx xxx 250 0 0$"));
+    EXPECT_EQ(post(base + "/acc.php", "nick=Bob&pw=pass1&label0=0"), QByteArray("$Moscow Russia 1-001 M b@b.ru d xxx xxx xxx 250 0 0$"));
     EXPECT_EQ(post(base + "/world.php", "rgid=71"), QByteArray("$1#"));
 }
 
