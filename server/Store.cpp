@@ -105,11 +105,14 @@ bool Store::open(const QString& file)
     for (const char* s : schema)
         if (!exec(QString::fromLatin1(s)))
             return false;
-    // Only a write lock tells: the file's permission bits say nothing to root.
+    // Only a write tells (the permission bits say nothing to root): the header's user
+    // version written back unchanged, and rolled back.
     QSqlQuery probe(db);
-    readOnly_ = !probe.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    if (!readOnly_)
-        probe.exec(QStringLiteral("ROLLBACK"));
+    const int version = probe.exec(QStringLiteral("PRAGMA user_version")) && probe.next() ? probe.value(0).toInt() : 0;
+    probe.finish();
+    readOnly_ = !probe.exec(QStringLiteral("BEGIN IMMEDIATE")) ||
+                !probe.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+    probe.exec(QStringLiteral("ROLLBACK"));
     return true;
 }
 

@@ -304,7 +304,7 @@ TEST_F(SettingsTest, MalformedFilesGiveDefinedResults)
         server.clearRequests();
         LoadSettings();
         c.check();
-        EXPECT_EQ(server.requests().size(), c.refreshed ? 3 : 0);
+        EXPECT_EQ(server.requests().size(), c.refreshed ? 1 : 0);
         if (c.refreshed) {
             EXPECT_EQ(PassportSex, c.line == 25 ? "M" : "W");
         }
@@ -316,7 +316,7 @@ TEST_F(SettingsTest, MalformedFilesGiveDefinedResults)
             EXPECT_FALSE(l.isEmpty());
         server.clearRequests();
         LoadSettings();
-        EXPECT_EQ(server.requests().size(), 3);
+        EXPECT_EQ(server.requests().size(), 1) << "one read of the configuration page";
     }
 }
 
