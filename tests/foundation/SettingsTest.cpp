@@ -320,6 +320,21 @@ TEST_F(SettingsTest, MalformedFilesGiveDefinedResults)
     }
 }
 
+TEST_F(SettingsTest, AFileFarLargerThanAnySettingsFileIsRefusedUnread)
+{
+    SetDefaultSettings();
+    const QStringList defaults = snapshot();
+    Texts::LanguageIndex = 5;
+    SaveSettings();
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.resize(qint64(200) << 20));
+    }
+    LoadSettings();
+    EXPECT_EQ(snapshot(), defaults) << "the valid lines in front are not read either";
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
 TEST_F(SettingsTest, BinaryJunkNeverCrashes)
 {
     QByteArray junk;
