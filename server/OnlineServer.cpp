@@ -41,6 +41,8 @@ bool OnlineServer::open(const QString& databaseFile)
 
 bool OnlineServer::listen(const QHostAddress& address, quint16 port)
 {
+    // A burst of clients waits in the backlog instead of losing its first attempt.
+    server_->setListenBacklogSize(1024);
     if (!server_->listen(address, port)) {
         error_ = server_->errorString();
         return false;

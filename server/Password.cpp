@@ -1,6 +1,9 @@
 #include "server/Password.h"
 
 #include <QCryptographicHash>
+#include <QHash>
+#include <QMessageAuthenticationCode>
+#include <QMutex>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -10,9 +13,9 @@ namespace VardelinServer {
 namespace {
 
 constexpr char Scheme[] = "pbkdf2-sha256";
-// About a millisecond a check on this machine's class of core: every account request
-// that carries a password pays it once.
-constexpr int Rounds = 4000;
+// Some 15 ms a derivation here; a member's later requests are checked from memory.
+constexpr int Rounds = 10000;
+constexpr qsizetype RememberedMembers = 4096;
 constexpr int SaltBytes = 16;
 constexpr int KeyBytes = 32;
 
@@ -30,6 +33,29 @@ bool sameBytes(const QByteArray& a, const QByteArray& b)
     for (qsizetype i = 0; i < a.size(); ++i)
         diff |= static_cast<unsigned char>(a[i] ^ b[i]);
     return diff == 0;
+}
+
+struct Remembered {
+    QString stored;
+    QByteArray mac;
+};
+
+QMutex rememberedLock;
+QHash<QString, Remembered> remembered;
+
+const QByteArray& processKey()
+{
+    static const QByteArray key = [] {
+        QByteArray k(32, Qt::Uninitialized);
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(k.data()), 8);
+        return k;
+    }();
+    return key;
+}
+
+QByteArray macOf(const QString& password)
+{
+    return QMessageAuthenticationCode::hash(password.toUtf8(), processKey(), QCryptographicHash::Sha256);
 }
 
 } // namespace
@@ -63,6 +89,26 @@ bool CheckPassword(const QString& stored, const QString& password)
     const QByteArray salt = QByteArray::fromBase64(parts[3].toLatin1());
     const QByteArray key = QByteArray::fromBase64(parts[4].toLatin1());
     return !salt.isEmpty() && sameBytes(derive(password, salt, rounds), key);
+}
+
+bool CheckMemberPassword(const QString& nick, const QString& stored, const QString& password)
+{
+    if (!IsPasswordHash(stored))
+        return CheckPassword(stored, password);
+    const QByteArray mac = macOf(password);
+    {
+        QMutexLocker lock(&rememberedLock);
+        const auto it = remembered.constFind(nick);
+        if (it != remembered.constEnd() && it->stored == stored && sameBytes(it->mac, mac))
+            return true;
+    }
+    if (!CheckPassword(stored, password))
+        return false;
+    QMutexLocker lock(&rememberedLock);
+    if (remembered.size() >= RememberedMembers)
+        remembered.clear();
+    remembered.insert(nick, Remembered{stored, mac});
+    return true;
 }
 
 } // namespace VardelinServer

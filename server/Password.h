@@ -12,5 +12,9 @@ QString HashPassword(const QString& password);
 bool IsPasswordHash(const QString& stored);
 // True when password matches what the store keeps, hashed or plain.
 bool CheckPassword(const QString& stored, const QString& password);
+// The same, remembering a good check of a hash for the member: every game read and save
+// carries the password again, and then costs one keyed hash instead of a key derivation.
+// The memory holds keyed hashes under a key of this process's own, never a password.
+bool CheckMemberPassword(const QString& nick, const QString& stored, const QString& password);
 
 } // namespace VardelinServer

@@ -241,7 +241,7 @@ std::optional<Member> signedIn(Store& store, const Form& form)
 {
     auto m = store.member(form.value("nick"));
     const QString pw = form.value("pw");
-    if (!m || !CheckPassword(m->pw, pw))
+    if (!m || !CheckMemberPassword(m->nick, m->pw, pw))
         return std::nullopt;
     if (!IsPasswordHash(m->pw)) {
         m->pw = HashPassword(pw);

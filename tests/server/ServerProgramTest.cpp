@@ -95,7 +95,7 @@ int port(const QString& base)
     return base.mid(base.lastIndexOf(QLatin1Char(':')) + 1).toInt();
 }
 
-int connectTo(int port, bool blocking)
+int connectTo(int port, bool blocking, int waitSeconds = 5)
 {
     const int fd = socket(AF_INET, SOCK_STREAM | (blocking ? 0 : SOCK_NONBLOCK), 0);
     if (fd < 0)
@@ -105,7 +105,7 @@ int connectTo(int port, bool blocking)
     a.sin_port = htons(quint16(port));
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (blocking) {
-        timeval t{5, 0};
+        timeval t{waitSeconds, 0};
         setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
         setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &t, sizeof t);
     }
@@ -231,16 +231,17 @@ TEST(ServerProgram, ServesANewClientWhileElevenHundredIdleConnectionsAreOpen)
                          {1024, false});
     const QString base = server.base();
     ASSERT_FALSE(base.isEmpty());
+    // Each connects and sends half a request; a server that takes no more leaves the
+    // rest waiting for its backlog, and they give up after a second.
     std::vector<int> idle;
     for (int i = 0; i < Idle; ++i) {
-        const int fd = connectTo(port(base), false);
-        ASSERT_GE(fd, 0);
+        const int fd = connectTo(port(base), true, 1);
+        if (fd < 0)
+            break;
         idle.push_back(fd);
-    }
-    // Half a request each, as they get through.
-    QThread::msleep(200);
-    for (int fd : idle)
         ::send(fd, "POST /acc.php HTTP/1.1\r\nContent-Length: 8\r\n", 44, MSG_NOSIGNAL);
+    }
+    EXPECT_EQ(idle.size(), size_t(Idle)) << "connections the server let in";
     QThread::msleep(300);
 
     const qint64 ticks = server.cpuTicks();
