@@ -6,6 +6,7 @@
 #include "server/Password.h"
 #include "server/Store.h"
 
+#include <QDateTime>
 #include <QUrl>
 #include <cmath>
 #include <limits>
@@ -770,6 +771,25 @@ Answer Handle(Store& store, const HttpRequestData& request, Kind kind, const Pro
     case Kind::Unknown: break;
     }
     return plain(404, "Not Found");
+}
+
+qint64 PostOperatorLine(Store& store, const QString& message)
+{
+    QString line = message.left(MessageRule.max);
+    // The chat shows "_" as a blank; anything the clients cannot frame becomes one.
+    for (QChar& c : line)
+        if (c.isSpace() || !allowed(c, MessageRule.chars))
+            c = QLatin1Char('_');
+    const auto newest = store.worldRows(ChatListId, 1);
+    WorldRow row;
+    row.gid = ChatListId;
+    row.score = newest.isEmpty() ? 1 : newest.first().score + 1;
+    row.nick = QString::fromLatin1(OperatorNick);
+    row.city = QStringLiteral("-");
+    row.r08 = QStringLiteral("4.0");
+    row.r09 = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm_dd.MM.yyyy")) + QStringLiteral("_Vardelin");
+    row.r10 = line;
+    return store.addWorldRow(row) < 1 ? -1 : row.score;
 }
 
 bool JpegSize(const QByteArray& bytes, int& width, int& height)

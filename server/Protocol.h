@@ -75,6 +75,10 @@ Kind Classify(const HttpRequestData& request);
 // Runs one request against the store; the caller wraps it in a transaction.
 Answer Handle(Store& store, const HttpRequestData& request, Kind kind, const ProtocolOptions& options);
 
+// The operator's line in the chat under OperatorNick, numbered after the newest; its
+// number, or -1 when the store took no write. The caller wraps it in a transaction.
+qint64 PostOperatorLine(Store& store, const QString& message);
+
 // Width and height of a baseline or progressive JPEG; false for anything else.
 bool JpegSize(const QByteArray& bytes, int& width, int& height);
 

@@ -8,7 +8,6 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
-#include <QDateTime>
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
@@ -65,27 +64,14 @@ int credit(VardelinServer::Store& store, const QString& nick, const QString& amo
 // The operator's line in the chat, under the administrator nick that no client may use.
 int announce(VardelinServer::Store& store, const QString& message)
 {
-    QString line = message.left(80);
-    for (QChar& c : line)
-        if (c.isSpace() || c == QLatin1Char('$') || c == QLatin1Char('*') || c == QLatin1Char('~') ||
-            c == QLatin1Char('#') || c.category() == QChar::Other_Control)
-            c = QLatin1Char('_');
     store.begin();
-    const auto newest = store.worldRows(VardelinServer::ChatListId, 1);
-    VardelinServer::WorldRow row;
-    row.gid = VardelinServer::ChatListId;
-    row.score = newest.isEmpty() ? 1 : newest.first().score + 1;
-    row.nick = QString::fromLatin1(VardelinServer::OperatorNick);
-    row.city = QStringLiteral("-");
-    row.r08 = QStringLiteral("4.0");
-    row.r09 = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm_dd.MM.yyyy")) + QStringLiteral("_Vardelin");
-    row.r10 = line;
-    if (store.addWorldRow(row) < 1 || !store.commit()) {
+    const qint64 number = VardelinServer::PostOperatorLine(store, message);
+    if (number < 1 || !store.commit()) {
         store.rollback();
         err() << "could not write the database" << Qt::endl;
         return 1;
     }
-    out() << "posted as message " << row.score << Qt::endl;
+    out() << "posted as message " << number << Qt::endl;
     return 0;
 }
 

@@ -189,6 +189,10 @@ TEST(ServerProgram, KeepsItsStateAcrossARestart)
                                QStringLiteral("5")});
         ASSERT_TRUE(unknown.process.waitForFinished(5000));
         EXPECT_NE(unknown.process.exitCode(), 0);
+        ServerProgram announce({QStringLiteral("--db"), db, QStringLiteral("--announce"),
+                                QStringLiteral("Back at noon")});
+        ASSERT_TRUE(announce.process.waitForFinished(5000));
+        EXPECT_EQ(announce.process.exitCode(), 0);
     }
     ServerProgram second({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), db});
     const auto m = address.match(second.firstLine());
@@ -196,6 +200,8 @@ TEST(ServerProgram, KeepsItsStateAcrossARestart)
     const QString base = m.captured(1);
     EXPECT_EQ(post(base + "/acc.php", "nick=Bob&pw=pass1&label0=0"), QByteArray("$Moscow Russia 1-001 M b@b.ru d xxx xxx xxx 250 0 0$"));
     EXPECT_EQ(post(base + "/world.php", "rgid=71"), QByteArray("$1#"));
+    const QByteArray chat = post(base + "/world.php", "gid=100");
+    EXPECT_TRUE(chat.startsWith("$1 2 1 Moderator ") && chat.endsWith(" Back_at_noon*")) << chat.toStdString();
 }
 
 TEST(ServerProgram, MemoryStaysBoundedUnderFourHundredPostsOfOneMebibyte)
