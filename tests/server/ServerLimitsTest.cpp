@@ -37,13 +37,11 @@ QByteArray statusLine(const QByteArray& reply)
     return reply.left(12);
 }
 
-// A registration that passes, with one field replaced.
-QByteArray registration(const QByteArray& field = {}, const QByteArray& value = {})
+using Fields = QList<QPair<QByteArray, QByteArray>>;
+
+// A form body of fields that pass, with one field's value replaced.
+QByteArray formWith(Fields fields, const QByteArray& field, const QByteArray& value)
 {
-    QList<QPair<QByteArray, QByteArray>> fields = {
-        {"nick", "Bob"}, {"pw", "pass1"}, {"city", "Moscow"}, {"country1", "Russia"}, {"country2", "1-001"},
-        {"sex", "M"}, {"email", "bob@mail.ru"}, {"dater", "01.02.2024"}, {"R01", "xxx"}, {"R02", "xxx"},
-        {"R03", "xxx"}, {"R04", "0"}, {"R05", "0"}, {"R06", "0"}};
     QByteArray body;
     for (auto& [name, v] : fields) {
         if (name == field)
@@ -53,18 +51,20 @@ QByteArray registration(const QByteArray& field = {}, const QByteArray& value = 
     return body;
 }
 
+QByteArray registration(const QByteArray& field = {}, const QByteArray& value = {})
+{
+    return formWith({{"nick", "Bob"}, {"pw", "pass1"}, {"city", "Moscow"}, {"country1", "Russia"},
+                     {"country2", "1-001"}, {"sex", "M"}, {"email", "bob@mail.ru"}, {"dater", "01.02.2024"},
+                     {"R01", "xxx"}, {"R02", "xxx"}, {"R03", "xxx"}, {"R04", "0"}, {"R05", "0"}, {"R06", "0"}},
+                    field, value);
+}
+
 QByteArray chat(const QByteArray& field, const QByteArray& value)
 {
-    QList<QPair<QByteArray, QByteArray>> fields = {
-        {"gid", "100"}, {"nick", "Ann"}, {"city", "Oslo"}, {"country", "1-035"}, {"score", "1"},
-        {"R7", "W"}, {"R8", "4.0"}, {"R9", "12:00_01.02.2024_Vardelin"}, {"R10", "Hello"}};
-    QByteArray body;
-    for (auto& [name, v] : fields) {
-        if (name == field)
-            v = value;
-        body += (body.isEmpty() ? "" : "&") + name + "=" + v;
-    }
-    return body + "*";
+    return formWith({{"gid", "100"}, {"nick", "Ann"}, {"city", "Oslo"}, {"country", "1-035"}, {"score", "1"},
+                     {"R7", "W"}, {"R8", "4.0"}, {"R9", "12:00_01.02.2024_Vardelin"}, {"R10", "Hello"}},
+                    field, value) +
+           "*";
 }
 
 class ServerLimitsTest : public testsupport::OnlineServerFixture {
