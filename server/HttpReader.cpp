@@ -67,6 +67,9 @@ ReadResult ReadHttpRequest(QByteArray& buffer, HttpRequestData& out,
         }
         r.headers.insert(name, lines[i].mid(colon + 1).trimmed());
     }
+    // Bodies come with a length only: a coded transfer would be read as something else.
+    if (r.headers.contains("transfer-encoding"))
+        return ReadResult::Malformed;
     qint64 length = 0;
     const QByteArray lengthText = r.header("content-length");
     if (lengthSeen) {

@@ -22,7 +22,7 @@ enum class ReadResult {
     Incomplete,   // more bytes are needed
     Complete,     // one request taken off the front of the buffer
     TooLarge,     // its body is longer than allowed
-    Malformed,    // no request line, a length that is not a number, or two lengths
+    Malformed,    // no request line, a length that is not a number, two lengths, a coded transfer
 };
 
 inline constexpr qint64 MaxBodyBytes = 1 << 20;

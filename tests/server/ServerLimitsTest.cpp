@@ -203,6 +203,8 @@ TEST_F(ServerLimitsTest, MethodsHeadsAndLineEnds)
         {"an unknown page", "GET /nothing HTTP/1.1\r\n\r\n", "HTTP/1.1 404"},
         {"two lengths", "POST /acc.php HTTP/1.1\r\nContent-Length: 7\r\nContent-Length: 2\r\n\r\nlabel1=0",
          "HTTP/1.1 400"},
+        {"a chunked body", "POST /acc.php HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n8\r\nlabel1=0\r\n0\r\n\r\n",
+         "HTTP/1.1 400"},
         {"a form beyond 64 KiB", "POST /acc.php HTTP/1.1\r\nContent-Length: 70000\r\n\r\n", "HTTP/1.1 413"},
         {"bare LF line ends", "POST /acc.php HTTP/1.1\nContent-Length: 8\n\nlabel1=0", "HTTP/1.1 200"},
         {"mixed line ends", "GET /status.txt HTTP/1.1\r\nHost: x\n\r\n", "HTTP/1.1 200"},
