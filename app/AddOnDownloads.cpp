@@ -77,7 +77,8 @@ bool DownloadAddOnLibrary(int which)
     QGuiApplication::setOverrideCursor(Options::WaitCursors(Settings::YellowCursor ? 1 : 0));
 
     bool stored = false;
-    const platform::HttpResult reply = platform::httpGet(DownloadUrlOf(which), platform::HttpOptions{{}, platform::HttpDefaultTimeoutMs});
+    const platform::HttpResult reply = platform::httpGet(
+        DownloadUrlOf(which), platform::HttpOptions{{}, platform::HttpDefaultTimeoutMs, platform::HttpMaxDownloadBytes});
     if (reply.ok && platform::resources::IsValidBundle(reply.body)) {
         // The folder above the program's folder first, as the loaders look there; a
         // folder that cannot be written leaves the program's own folder.

@@ -102,7 +102,9 @@ void ImAnClick(QWidget* owner)
     if (target.isEmpty())
         return;
     // Not reported either way; only a whole package replaces the chosen file.
-    const platform::HttpResult reply = platform::httpGet(link.trimmed());
+    platform::HttpOptions options;
+    options.maxReplyBytes = platform::HttpMaxDownloadBytes;
+    const platform::HttpResult reply = platform::httpGet(link.trimmed(), options);
     if (reply.ok)
         platform::writeFileAtomically(target, reply.body);
 }

@@ -41,6 +41,7 @@
 #include "online/FServerWrite.h"
 #include "online/Qyv_UStatC.h"
 #include "platform/AtomicFile.h"
+#include "platform/Http.h"
 #include "platform/PictureControl.h"
 #include "platform/Presenter.h"
 #include "platform/ProgramFolder.h"
@@ -131,10 +132,6 @@ TForm1::~TForm1()
 
 void TForm1::FormCreate()
 {
-    ServerAddresses::FetchStatusPage(ServerAddresses::StatusPageAddress, ServerAddresses::NewsKey,
-                                     ServerAddresses::DownloadKey, ServerAddresses::StoreKey,
-                                     MenuDecorations::StoreLink, MenuDecorations::DownloadLink,
-                                     MainWindowState::NewsPresent, g_statusNews);
     setWindowTitle(Texts::Tx(Texts::ProductNames));
     move(0, 0);
     SetClientSize(760, 500);
@@ -178,6 +175,14 @@ void TForm1::FormFirstShow()
 
 void TForm1::runStartupSequence()
 {
+    // The start's requests (status page, configuration page, start post, automatic
+    // login) share one time-out, and run once the window is up: a silent server holds
+    // the start for one time-out at most.
+    platform::HttpSharedTimeout startRequests(ServerAddresses::PageTimeoutMs);
+    ServerAddresses::FetchStatusPage(ServerAddresses::StatusPageAddress, ServerAddresses::NewsKey,
+                                     ServerAddresses::DownloadKey, ServerAddresses::StoreKey,
+                                     MenuDecorations::StoreLink, MenuDecorations::DownloadLink,
+                                     MainWindowState::NewsPresent, g_statusNews);
     // A write killed before its rename leaves a full copy under a temporary name.
     for (const QString& name : {ClubFile::ClubFileName, Settings::SettingsFileName})
         platform::removeAtomicLeftovers(platform::programFolder() + name);

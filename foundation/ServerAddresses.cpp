@@ -142,4 +142,17 @@ void FetchAccPath(const QString& address, QString& path)
         FindPageValue(page, QStringLiteral("AccPath"), path);
 }
 
+void FetchConfigPaths(const QString& address, int variant, TConfigPaths& paths)
+{
+    paths = TConfigPaths{};
+    QString page;
+    if (!requestPage(address, page)) {
+        paths.ratingPath = QStringLiteral("old");
+        return;
+    }
+    ParseRatingPath(page, variant, paths.chatOn, paths.ratingPath);
+    FindPageValue(page, QStringLiteral("StatPath"), paths.statPath);
+    FindPageValue(page, QStringLiteral("AccPath"), paths.accPath);
+}
+
 } // namespace ServerAddresses

@@ -51,6 +51,16 @@ void FetchRatingPath(const QString& address, int variant, bool& chatOn, QString&
 void FetchStatPath(const QString& address, QString& path);
 void FetchAccPath(const QString& address, QString& path);
 
+// The three answers of the configuration page from one read of it, each as its own
+// fetch above would give it.
+struct TConfigPaths {
+    bool chatOn = true;
+    QString ratingPath;   // scrambled address, "pause" or "old"
+    QString statPath;
+    QString accPath;
+};
+void FetchConfigPaths(const QString& address, int variant, TConfigPaths& paths);
+
 // --- the page rules alone, over a page already read ---
 
 // The first value after key; false when the key does not occur.

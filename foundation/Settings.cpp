@@ -274,25 +274,23 @@ bool ApplySettingsLines(const QList<QByteArray>& lines)
 
 void RefreshServerAddresses()
 {
-    QString path;
-    bool chatOn = true;
-    ServerAddresses::FetchRatingPath(ServerAddresses::ConfigPageAddress, 2, chatOn, path);
-    ChatOn = chatOn;
-    if (path == QLatin1String("pause")) {
+    // One read of the page for its three answers: a silent server costs one time-out.
+    ServerAddresses::TConfigPaths paths;
+    ServerAddresses::FetchConfigPaths(ServerAddresses::ConfigPageAddress, 2, paths);
+    ChatOn = paths.chatOn;
+    if (paths.ratingPath == QLatin1String("pause")) {
         WorldTopTenOn = false;
     } else {
         WorldTopTenOn = true;
-        if (path != QLatin1String("old"))
-            takeAddress(path, Scrambler::KeySettings, RatingServiceAddressCoded, RatingServiceAddress);
+        if (paths.ratingPath != QLatin1String("old"))
+            takeAddress(paths.ratingPath, Scrambler::KeySettings, RatingServiceAddressCoded, RatingServiceAddress);
     }
 
-    ServerAddresses::FetchStatPath(ServerAddresses::ConfigPageAddress, path);
-    takeAddress(path, Scrambler::KeySettings, StatServiceAddressCoded, StatServiceAddress);
+    takeAddress(paths.statPath, Scrambler::KeySettings, StatServiceAddressCoded, StatServiceAddress);
 
     AccountServiceAddress = ServerAddresses::BuiltInAccountAddressCoded;
-    ServerAddresses::FetchAccPath(ServerAddresses::ConfigPageAddress, path);
     QString plain;
-    takeAddress(path, Scrambler::KeyAccount, AccountServiceAddress, plain);
+    takeAddress(paths.accPath, Scrambler::KeyAccount, AccountServiceAddress, plain);
 }
 
 void LoadSettings()

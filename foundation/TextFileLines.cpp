@@ -43,8 +43,11 @@ bool ReadFileBytes(const QString& path, QByteArray& bytes)
     for (int attempt = 0; attempt < 2; ++attempt) {
         QFile f(path);
         if (f.open(QIODevice::ReadOnly)) {
-            bytes = f.readAll();
-            if (f.error() == QFileDevice::NoError)
+            if (f.size() > MaxFileBytes)
+                break;
+            // The size a file reports may lie (a device, a growing file): read one byte past it.
+            bytes = f.read(MaxFileBytes + 1);
+            if (f.error() == QFileDevice::NoError && bytes.size() <= MaxFileBytes)
                 return true;
         }
     }

@@ -13,7 +13,12 @@ QList<QByteArray> SplitLines(const QByteArray& bytes, qsizetype maxLines = -1);
 // Every line followed by CR LF.
 QByteArray JoinLines(const QList<QByteArray>& lines);
 
-// Reads the whole file; a failed open is tried once more before giving up.
+// A club file is 32 kB and a settings file a few hundred bytes: a file beyond this is
+// damaged, and is refused before it is read.
+inline constexpr qint64 MaxFileBytes = 1 << 20;
+
+// Reads the whole file; a failed open is tried once more before giving up. A file longer
+// than MaxFileBytes fails.
 bool ReadFileBytes(const QString& path, QByteArray& bytes);
 // Writes the whole file through a temporary file and a rename; a failure is tried once
 // more. The old file stays as it was when both attempts fail.

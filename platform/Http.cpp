@@ -3,6 +3,7 @@
 #include "platform/Cp1251.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -12,8 +13,35 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
+#include <algorithm>
 
 namespace platform {
+
+namespace {
+HttpSharedTimeout* g_sharedTimeout = nullptr;
+} // namespace
+
+HttpSharedTimeout::HttpSharedTimeout(int ms) : remainingMs_(std::max(0, ms)), outer_(g_sharedTimeout)
+{
+    g_sharedTimeout = this;
+}
+
+HttpSharedTimeout::~HttpSharedTimeout()
+{
+    g_sharedTimeout = outer_;
+}
+
+// The transport's view of the budget in force.
+class HttpSharedTimeoutAccess {
+public:
+    static bool active() { return g_sharedTimeout != nullptr; }
+    static int remaining() { return g_sharedTimeout ? g_sharedTimeout->remainingMs_ : 0; }
+    static void spend(qint64 ms)
+    {
+        for (HttpSharedTimeout* t = g_sharedTimeout; t; t = t->outer_)
+            t->remainingMs_ = int(std::max<qint64>(0, t->remainingMs_ - ms));
+    }
+};
 
 namespace {
 
@@ -62,8 +90,18 @@ private:
         if (!request.options.userAgent.isEmpty())
             req.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(request.options.userAgent));
         req.setRawHeader("Accept", "text/html, */*");
-        const int timeout = request.options.timeoutMs > 0 ? request.options.timeoutMs : HttpDefaultTimeoutMs;
+        int timeout = request.options.timeoutMs > 0 ? request.options.timeoutMs : HttpDefaultTimeoutMs;
+        if (HttpSharedTimeoutAccess::active()) {
+            timeout = std::min(timeout, HttpSharedTimeoutAccess::remaining());
+            if (timeout <= 0) {
+                result.error = QStringLiteral("time-out");
+                return result;
+            }
+        }
         req.setTransferTimeout(timeout);
+        const qint64 cap = request.options.maxReplyBytes > 0 ? request.options.maxReplyBytes : HttpMaxReplyBytes;
+        QElapsedTimer clock;
+        clock.start();
 
         QNetworkReply* reply = nullptr;
         if (request.method == HttpRequest::Method::Get) {
@@ -87,17 +125,36 @@ private:
             loop.quit();
         });
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        // A reply longer than the cap ends as soon as its length shows, announced or not.
+        bool tooLarge = false;
+        auto check = [&](qint64 length) {
+            if (length > cap && !tooLarge) {
+                tooLarge = true;
+                if (guard)
+                    guard->abort();
+            }
+        };
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+            if (guard)
+                check(guard->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+        });
+        QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) { check(received); });
         timer.start(timeout);
         if (!reply->isFinished())
             loop.exec(QEventLoop::ExcludeUserInputEvents);
         timer.stop();
+        // A timer may fire a little early: a request that ran out spent all it had.
+        HttpSharedTimeoutAccess::spend(timedOut ? std::max<qint64>(clock.elapsed(), timeout) : clock.elapsed());
 
         if (!guard) {
             result.error = QStringLiteral("request lost");
             return result;
         }
         result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (timedOut || reply->error() == QNetworkReply::OperationCanceledError ||
+        if (tooLarge) {
+            result.error = QStringLiteral("reply too large");
+            result.status = 0;
+        } else if (timedOut || reply->error() == QNetworkReply::OperationCanceledError ||
             reply->error() == QNetworkReply::TimeoutError) {
             result.error = QStringLiteral("time-out");
             result.status = 0;

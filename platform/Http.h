@@ -13,6 +13,11 @@ namespace platform {
 // The marker every form request of the online services carries.
 inline constexpr char HttpUserAgentMarker[] = "QyvOpenRelays";
 inline constexpr int HttpDefaultTimeoutMs = 10000;
+// The longest reply read into memory: the largest the services send is a photo. A longer
+// one is a failed request, found out as it arrives.
+inline constexpr qint64 HttpMaxReplyBytes = 4 << 20;
+// Downloads of the add-on libraries and of the program package.
+inline constexpr qint64 HttpMaxDownloadBytes = 256 << 20;
 
 struct HttpResult {
     bool ok = false;       // a reply with a 2xx status arrived in time
@@ -25,6 +30,24 @@ struct HttpOptions {
     // Empty: the client's own default agent (the plain page GETs send no marker).
     QByteArray userAgent = HttpUserAgentMarker;
     int timeoutMs = HttpDefaultTimeoutMs;
+    qint64 maxReplyBytes = HttpMaxReplyBytes;
+};
+
+// While one lives, the requests made share one time budget: each waits at most what is
+// left of it, and once it is spent they fail at once. Time between requests (a message
+// the player reads) does not count, so a silent server costs one time-out in all.
+class HttpSharedTimeout {
+public:
+    explicit HttpSharedTimeout(int ms);
+    ~HttpSharedTimeout();
+    HttpSharedTimeout(const HttpSharedTimeout&) = delete;
+    HttpSharedTimeout& operator=(const HttpSharedTimeout&) = delete;
+    int remainingMs() const { return remainingMs_; }
+
+private:
+    friend class HttpSharedTimeoutAccess;
+    int remainingMs_;
+    HttpSharedTimeout* outer_;
 };
 
 // One request as it goes to the transport.

@@ -10,37 +10,80 @@ QByteArray HttpRequestData::bare() const
     return q < 0 ? path : path.left(q);
 }
 
+namespace {
+
+// The end of the head and the length of its blank line: "\r\n\r\n", or "\n\n" from a
+// client that ends its lines in a bare LF (mixed ends included).
+qsizetype headEnd(const QByteArray& buffer, qsizetype& blankLength)
+{
+    for (qsizetype i = buffer.indexOf('\n'); i >= 0; i = buffer.indexOf('\n', i + 1)) {
+        if (i + 1 < buffer.size() && buffer[i + 1] == '\n') {
+            blankLength = 2;
+            return i;
+        }
+        if (i + 2 < buffer.size() && buffer[i + 1] == '\r' && buffer[i + 2] == '\n') {
+            blankLength = 3;
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
 ReadResult ReadHttpRequest(QByteArray& buffer, HttpRequestData& out, qint64 maxBody)
 {
-    const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
-    if (headEnd < 0)
-        return buffer.size() > 64 * 1024 ? ReadResult::Malformed : ReadResult::Incomplete;
+    return ReadHttpRequest(buffer, out, [maxBody](const HttpRequestData&) { return maxBody; });
+}
+
+ReadResult ReadHttpRequest(QByteArray& buffer, HttpRequestData& out,
+                           const std::function<qint64(const HttpRequestData& head)>& maxBodyFor)
+{
+    qsizetype blank = 0;
+    const qsizetype end = headEnd(buffer, blank);
+    if (end < 0)
+        return buffer.size() > MaxHeadBytes ? ReadResult::Malformed : ReadResult::Incomplete;
+    if (end > MaxHeadBytes)
+        return ReadResult::Malformed;
+    const qsizetype bodyStart = end + blank;
     HttpRequestData r;
-    const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
+    const QList<QByteArray> lines = buffer.left(end).split('\n');
     const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
     if (first.size() < 2)
         return ReadResult::Malformed;
     r.method = first.value(0);
     r.path = first.value(1);
+    bool lengthSeen = false;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const qsizetype colon = lines[i].indexOf(':');
-        if (colon > 0)
-            r.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+        if (colon <= 0)
+            continue;
+        const QByteArray name = lines[i].left(colon).trimmed().toLower();
+        // Two lengths let a proxy and this server read different bodies.
+        if (name == "content-length") {
+            if (lengthSeen)
+                return ReadResult::Malformed;
+            lengthSeen = true;
+        }
+        r.headers.insert(name, lines[i].mid(colon + 1).trimmed());
     }
+    // Bodies come with a length only: a coded transfer would be read as something else.
+    if (r.headers.contains("transfer-encoding"))
+        return ReadResult::Malformed;
     qint64 length = 0;
     const QByteArray lengthText = r.header("content-length");
-    if (!lengthText.isEmpty()) {
+    if (lengthSeen) {
         bool ok = false;
         length = lengthText.toLongLong(&ok);
-        if (!ok || length < 0)
+        if (!ok || length < 0 || lengthText.startsWith('+'))
             return ReadResult::Malformed;
     }
-    if (length > maxBody)
+    if (length > maxBodyFor(r))
         return ReadResult::TooLarge;
-    if (buffer.size() - (headEnd + 4) < length)
+    if (buffer.size() - bodyStart < length)
         return ReadResult::Incomplete;
-    r.body = buffer.mid(headEnd + 4, length);
-    buffer.remove(0, headEnd + 4 + length);
+    r.body = buffer.mid(bodyStart, length);
+    buffer.remove(0, bodyStart + length);
     out = r;
     return ReadResult::Complete;
 }

@@ -4,12 +4,26 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 
 namespace VardelinServer {
 
-OnlineServer::OnlineServer(QObject* parent) : QObject(parent), server_(new QTcpServer(this))
+namespace {
+
+qint64 now()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+OnlineServer::OnlineServer(QObject* parent) : QObject(parent), server_(new QTcpServer(this)), sweeper_(new QTimer(this))
 {
     connect(server_, &QTcpServer::newConnection, this, &OnlineServer::onNewConnection);
+    connect(server_, &QTcpServer::acceptError, this, &OnlineServer::onAcceptError);
+    connect(sweeper_, &QTimer::timeout, this, &OnlineServer::sweep);
 }
 
 OnlineServer::~OnlineServer()
@@ -27,21 +41,33 @@ bool OnlineServer::open(const QString& databaseFile)
 
 bool OnlineServer::listen(const QHostAddress& address, quint16 port)
 {
-    if (server_->listen(address, port))
-        return true;
-    error_ = server_->errorString();
-    return false;
+    // A burst of clients waits in the backlog instead of losing its first attempt.
+    server_->setListenBacklogSize(1024);
+    if (!server_->listen(address, port)) {
+        error_ = server_->errorString();
+        return false;
+    }
+    // The configuration page hands out this address; a server on every interface names
+    // the loopback one, so such an operator binds the address the clients use instead.
+    QHostAddress own = address;
+    if (own == QHostAddress::Any || own == QHostAddress::AnyIPv4)
+        own = QHostAddress::LocalHost;
+    else if (own == QHostAddress::AnyIPv6)
+        own = QHostAddress::LocalHostIPv6;
+    QString host = own.toString();
+    if (own.protocol() == QAbstractSocket::IPv6Protocol)
+        host = QLatin1Char('[') + host + QLatin1Char(']');
+    options_.baseAddress = QStringLiteral("http://%1:%2").arg(host).arg(server_->serverPort());
+    return true;
 }
 
 void OnlineServer::close()
 {
     server_->close();
-    const auto sockets = buffers_.keys();
-    buffers_.clear();
-    for (QTcpSocket* s : sockets) {
-        s->abort();
-        s->deleteLater();
-    }
+    sweeper_->stop();
+    const auto sockets = connections_.keys();
+    for (QTcpSocket* s : sockets)
+        drop(s);
 }
 
 quint16 OnlineServer::port() const
@@ -65,6 +91,13 @@ void OnlineServer::clearFaults()
     seen_.clear();
 }
 
+void OnlineServer::keepLog(const LogOptions& options)
+{
+    logOptions_ = options;
+    while (log_.size() > std::max(0, logOptions_.lines))
+        log_.removeFirst();
+}
+
 int OnlineServer::count(Kind kind) const
 {
     int n = 0;
@@ -76,45 +109,136 @@ int OnlineServer::count(Kind kind) const
 void OnlineServer::onNewConnection()
 {
     while (QTcpSocket* socket = server_->nextPendingConnection()) {
-        buffers_.insert(socket, {});
+        while (!connections_.isEmpty() && connections_.size() >= std::max(1, limits_.maxConnections))
+            dropOldest();
+        connections_.insert(socket, Connection{{}, now(), false});
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            buffers_.remove(socket);
+            connections_.remove(socket);
             socket->deleteLater();
         });
     }
+    if (!sweeper_->isActive())
+        sweeper_->start(std::clamp(limits_.deadlineMs / 4, 10, 500));
+}
+
+void OnlineServer::onAcceptError()
+{
+    // Out of descriptors: the listening socket stays readable, so accepting again at once
+    // would spin. Free one and wait a little.
+    dropOldest();
+    server_->pauseAccepting();
+    QPointer<QTcpServer> guard(server_);
+    QTimer::singleShot(50, this, [guard] {
+        if (guard)
+            guard->resumeAccepting();
+    });
+}
+
+void OnlineServer::drop(QTcpSocket* socket)
+{
+    connections_.remove(socket);
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+}
+
+void OnlineServer::dropOldest()
+{
+    QTcpSocket* oldest = nullptr;
+    qint64 since = 0;
+    for (auto it = connections_.cbegin(); it != connections_.cend(); ++it)
+        if (!oldest || it->since < since) {
+            oldest = it.key();
+            since = it->since;
+        }
+    if (oldest)
+        drop(oldest);
+}
+
+void OnlineServer::sweep()
+{
+    if (connections_.isEmpty()) {
+        sweeper_->stop();
+        return;
+    }
+    const qint64 limit = now() - limits_.deadlineMs;
+    QList<QTcpSocket*> late, unanswered;
+    for (auto it = connections_.cbegin(); it != connections_.cend(); ++it)
+        if (it->since < limit)
+            (it->answered ? late : unanswered).append(it.key());
+    for (QTcpSocket* s : late)
+        drop(s);
+    for (QTcpSocket* s : unanswered)
+        refuse(s, 408, "Request Timeout");
+}
+
+void OnlineServer::finish(QTcpSocket* socket, const QByteArray& reply)
+{
+    auto it = connections_.find(socket);
+    if (it != connections_.end()) {
+        it->buffer = QByteArray();
+        it->answered = true;
+        it->since = now();
+    }
+    socket->write(reply);
+    socket->disconnectFromHost();
+}
+
+void OnlineServer::refuse(QTcpSocket* socket, int status, const QByteArray& body)
+{
+    finish(socket, HttpReply(status, "text/plain", body));
 }
 
 void OnlineServer::onReadyRead(QTcpSocket* socket)
 {
-    if (!buffers_.contains(socket))
-        return;
-    QByteArray& buf = buffers_[socket];
-    buf += socket->readAll();
-    HttpRequestData request;
-    switch (ReadHttpRequest(buf, request)) {
-    case ReadResult::Incomplete: return;
-    case ReadResult::Complete: break;
-    case ReadResult::TooLarge:
-        socket->write(HttpReply(413, "text/plain", "Too large"));
-        socket->disconnectFromHost();
-        buffers_.remove(socket);
-        return;
-    case ReadResult::Malformed:
-        socket->write(HttpReply(400, "text/plain", "Bad request"));
-        socket->disconnectFromHost();
-        buffers_.remove(socket);
+    auto it = connections_.find(socket);
+    if (it == connections_.end() || it->answered) {
+        socket->readAll();
         return;
     }
-    buffers_.remove(socket);
+    it->buffer += socket->readAll();
+    HttpRequestData request;
+    const ReadResult read =
+        ReadHttpRequest(it->buffer, request, [](const HttpRequestData& head) { return MaxBodyOf(PageOf(head)); });
+    switch (read) {
+    case ReadResult::Incomplete: return;
+    case ReadResult::Complete: break;
+    case ReadResult::TooLarge: refuse(socket, 413, "Too large"); return;
+    case ReadResult::Malformed: refuse(socket, 400, "Bad request"); return;
+    }
+    it->buffer = QByteArray();
+    if (!MethodFits(PageOf(request), request.method)) {
+        LogEntry entry;
+        entry.method = request.method;
+        entry.path = request.path;
+        entry.status = 405;
+        record(entry);
+        refuse(socket, 405, "Method Not Allowed");
+        return;
+    }
     respond(socket, request);
+}
+
+void OnlineServer::record(LogEntry entry)
+{
+    if (onRequest)
+        onRequest(entry);
+    if (logOptions_.lines <= 0)
+        return;
+    log_.append(std::move(entry));
+    while (log_.size() > logOptions_.lines)
+        log_.removeFirst();
 }
 
 void OnlineServer::respond(QTcpSocket* socket, const HttpRequestData& request)
 {
     const Kind kind = Classify(request);
-    const LogEntry entry{kind, request.path, request.headers, request.body};
-    log_.append(entry);
+    LogEntry entry{kind, request.method, request.path, 0, {}, {}};
+    if (logOptions_.bodyBytes >= 0) {
+        entry.headers = request.headers;
+        entry.body = request.body.left(logOptions_.bodyBytes);
+    }
     const int nth = ++seen_[kind];
     std::optional<Fault> fault;
     for (auto it = faults_.constFind(kind); it != faults_.constEnd() && it.key() == kind; ++it)
@@ -122,9 +246,8 @@ void OnlineServer::respond(QTcpSocket* socket, const HttpRequestData& request)
             fault = *it;
 
     if (fault && fault->action == Fault::Drop) {
-        if (onRequest)
-            onRequest(entry, 0);
-        socket->abort();
+        record(std::move(entry));
+        drop(socket);
         return;
     }
     Answer answer;
@@ -134,28 +257,32 @@ void OnlineServer::respond(QTcpSocket* socket, const HttpRequestData& request)
     } else {
         store_.begin();
         answer = Handle(store_, request, kind, options_);
-        if (!store_.commit()) {
+        // A write the store could not make (a full disk, a read-only file) fails the
+        // whole request, whatever the service meant to answer.
+        if (store_.writeFailed() || !store_.commit()) {
             store_.rollback();
             answer = Answer{500, "text/plain", "Storage failure"};
         }
     }
-    if (onRequest)
-        onRequest(entry, answer.status);
+    entry.status = answer.status;
+    record(std::move(entry));
     if (fault && fault->action == Fault::Replace)
         answer.body = fault->body;
     const QByteArray reply = HttpReply(answer.status, answer.contentType, answer.body);
     if (fault && fault->action == Fault::Delay) {
+        auto it = connections_.find(socket);
+        if (it != connections_.end()) {
+            it->answered = true;
+            it->since = now() + fault->delayMs;
+        }
         QPointer<QTcpSocket> guard(socket);
-        QTimer::singleShot(fault->delayMs, this, [guard, reply] {
-            if (guard && guard->state() == QAbstractSocket::ConnectedState) {
-                guard->write(reply);
-                guard->disconnectFromHost();
-            }
+        QTimer::singleShot(fault->delayMs, this, [this, guard, reply] {
+            if (guard && guard->state() == QAbstractSocket::ConnectedState)
+                finish(guard, reply);
         });
         return;
     }
-    socket->write(reply);
-    socket->disconnectFromHost();
+    finish(socket, reply);
 }
 
 } // namespace VardelinServer

@@ -1,7 +1,9 @@
 #pragma once
 // The protocol server: every service of the program's built-in addresses on one port,
 // with its state in a SQLite file. Tests run it in their own thread (the synchronous
-// client's local event loop drives it), read its request log and give it faults.
+// client's local event loop drives it), read its request log and give it faults. A
+// connection has a deadline to send its request and the server holds a bounded number
+// of them, so idle or half-sent connections cannot starve the others.
 //
 //   VardelinServer::OnlineServer server;
 //   server.open(dir.filePath("online.sqlite"));
@@ -18,6 +20,7 @@
 
 class QTcpServer;
 class QTcpSocket;
+class QTimer;
 
 namespace VardelinServer {
 
@@ -29,16 +32,34 @@ struct Fault {
     QByteArray body;        // Replace: the reply body sent instead
 };
 
+// One line of the request log. Headers and the start of the body are kept only when
+// the log is asked to keep them (tests that look at what a client sent).
 struct LogEntry {
     Kind kind = Kind::Unknown;
+    QByteArray method;
     QByteArray path;
+    int status = 0;
     QMap<QByteArray, QByteArray> headers;
     QByteArray body;
+    QByteArray header(const QByteArray& name) const { return headers.value(name.toLower()); }
+};
+
+struct LogOptions {
+    int lines = 0;        // the last so many requests; 0 keeps none
+    int bodyBytes = -1;   // -1 keeps no headers and no body; else headers and up to so many body bytes
+};
+
+// What a connection may take of the server.
+struct ConnectionLimits {
+    int maxConnections = 1000;   // more evict the oldest
+    int deadlineMs = 5000;       // to send a whole request, and again to take the reply
 };
 
 class OnlineServer : public QObject {
 public:
     explicit OnlineServer(QObject* parent = nullptr);
+    // Opening, listening and limits as the server program uses them; tests set shorter
+    // deadlines.
     ~OnlineServer() override;
 
     // Opens the database; false with error() set.
@@ -52,27 +73,47 @@ public:
 
     ProtocolOptions& options() { return options_; }
     Store& store() { return store_; }
+    ConnectionLimits& limits() { return limits_; }
+    int connectionCount() const { return int(connections_.size()); }
 
     // A fault's nth counts the requests of its kind since the last clearFaults().
     void addFault(Kind kind, const Fault& fault);
     void clearFaults();
+    // The log keeps nothing until asked; then only its last lines.
+    void keepLog(const LogOptions& options);
     const QList<LogEntry>& log() const { return log_; }
     void clearLog() { log_.clear(); }
     // Requests of one kind in the log.
     int count(Kind kind) const;
-    // Called for every request as it comes (the program's --log).
-    std::function<void(const LogEntry&, int status)> onRequest;
+    // Called for every request as it is answered (the program's --log); the entry holds
+    // what the log keeps.
+    std::function<void(const LogEntry&)> onRequest;
 
 private:
+    struct Connection {
+        QByteArray buffer;
+        qint64 since = 0;      // when its current deadline began
+        bool answered = false;
+    };
     void onNewConnection();
+    void onAcceptError();
     void onReadyRead(QTcpSocket* socket);
     void respond(QTcpSocket* socket, const HttpRequestData& request);
+    void refuse(QTcpSocket* socket, int status, const QByteArray& body);
+    void finish(QTcpSocket* socket, const QByteArray& reply);
+    void drop(QTcpSocket* socket);
+    void dropOldest();
+    void sweep();
+    void record(LogEntry entry);
 
     QTcpServer* server_;
+    QTimer* sweeper_;
     Store store_;
     ProtocolOptions options_;
+    ConnectionLimits limits_;
+    LogOptions logOptions_;
     QString error_;
-    QHash<QTcpSocket*, QByteArray> buffers_;
+    QHash<QTcpSocket*, Connection> connections_;
     QMultiHash<Kind, Fault> faults_;
     QHash<Kind, int> seen_;
     QList<LogEntry> log_;

@@ -1,9 +1,12 @@
 #include "server/Protocol.h"
 
+#include "foundation/GameTables.h"
 #include "foundation/Scrambler.h"
 #include "platform/Cp1251.h"
+#include "server/Password.h"
 #include "server/Store.h"
 
+#include <QDateTime>
 #include <QUrl>
 #include <cmath>
 #include <limits>
@@ -50,13 +53,113 @@ private:
     FormFields fields_;
 };
 
-// A text that comes back blank-separated: no blank and none of the frame characters.
-bool clean(const QString& text)
+// Character sets of the fields, as the program's windows check them.
+enum class Chars {
+    Account,    // Latin letters and the signs: nicks and passwords of the account window
+    Passport,   // Latin and Russian letters and the signs: passport nicks, cities, countries
+    Text,       // anything printable but a blank and the frame characters $ * ~
+    Line,       // anything printable but the frame characters $ and ~ (profile texts)
+};
+
+bool latin(QChar c)
 {
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+}
+
+bool russian(QChar c)
+{
+    return (c.unicode() >= 0x0410 && c.unicode() <= 0x044F) || c.unicode() == 0x0401 || c.unicode() == 0x0451;
+}
+
+bool sign(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringView(u"!(),-.?@_").contains(c);
+}
+
+bool allowed(QChar c, Chars chars)
+{
+    switch (chars) {
+    case Chars::Account: return latin(c) || sign(c);
+    case Chars::Passport: return latin(c) || russian(c) || sign(c);
+    case Chars::Text:
+        if (c == QLatin1Char(' ') || c == QLatin1Char('*'))
+            return false;
+        [[fallthrough]];
+    case Chars::Line:
+        // Control characters would reach every client that reads the field back.
+        return c != QLatin1Char('$') && c != QLatin1Char('~') && c.category() != QChar::Other_Control &&
+               c != QChar::ReplacementCharacter && !c.isSurrogate();
+    }
+    return false;
+}
+
+// A field the server keeps and hands to other clients: its length and its characters.
+struct Rule {
+    int min;
+    int max;
+    Chars chars;
+};
+
+constexpr Rule NickRule{2, 12, Chars::Passport};
+constexpr Rule AccountNickRule{2, 12, Chars::Account};
+constexpr Rule PasswordRule{4, 12, Chars::Account};
+constexpr Rule CityRule{2, 15, Chars::Passport};
+constexpr Rule CountryRule{0, 15, Chars::Passport};
+constexpr Rule EmailRule{2, 30, Chars::Account};
+constexpr Rule WordRule{0, 20, Chars::Text};      // dates, reserved words, a game's R2
+constexpr Rule StampRule{0, 40, Chars::Text};     // the chat's time stamp
+constexpr Rule MessageRule{0, 80, Chars::Text};   // a chat line, "_" for its blanks
+
+bool fits(const QString& text, const Rule& rule)
+{
+    if (text.size() < rule.min || text.size() > rule.max)
+        return false;
     for (const QChar c : text)
-        if (c == QLatin1Char(' ') || c == QLatin1Char('$') || c == QLatin1Char('*') || c == QLatin1Char('~'))
+        if (!allowed(c, rule.chars))
             return false;
     return true;
+}
+
+// The administrator's nick in the chat is the operator's alone.
+bool reserved(const QString& nick)
+{
+    return nick.compare(QLatin1String(OperatorNick), Qt::CaseInsensitive) == 0;
+}
+
+// A sex letter as the windows send it; "#" where none is known.
+bool sexLetter(const QString& text)
+{
+    return text.isEmpty() || text == QLatin1String("M") || text == QLatin1String("W") || text == QLatin1String("#");
+}
+
+// "c-nnn": a continent digit 1 to 6, a "-" and three digits.
+bool countryCode(const QString& text)
+{
+    if (text.size() != 5 || text[0] < QLatin1Char('1') || text[0] > QLatin1Char('6') || text[1] != QLatin1Char('-'))
+        return false;
+    for (int i = 2; i < 5; ++i)
+        if (!text[i].isDigit() || text[i].unicode() > 0x7F)
+            return false;
+    return true;
+}
+
+bool email(const QString& text)
+{
+    const qsizetype at = text.indexOf(QLatin1Char('@'));
+    return fits(text, EmailRule) && at >= 1 && at < text.size() - 1;
+}
+
+// Ids of the fifty games: the statistics and per-group tables.
+bool gameId(qint64 id)
+{
+    return GameTables::GameInfoOf(int(id)) != nullptr;
+}
+
+// World lists: a game's own list, its second list (+100), its account players' list
+// (+300), and the chat (100).
+bool worldListId(qint64 id)
+{
+    return id == ChatListId || gameId(id) || gameId(id - 100) || gameId(id - 300);
 }
 
 bool int32(const QString& text, qint64& value)
@@ -96,6 +199,8 @@ Answer plain(int status, const QByteArray& body)
 
 const char* const profileFields[] = {"namei", "name2", "about", "telephone", "emailo", "website", "skype",
                                      "ok", "vk", "telegram", "facebook", "twitter", "instagramm", "youtube"};
+// The longest text each profile editor field takes.
+const int profileLengths[] = {20, 20, 50, 20, 50, 50, 50, 50, 50, 50, 60, 50, 50, 50};
 
 // --- account service ---
 
@@ -105,12 +210,14 @@ Answer registerMember(Store& store, const Form& form)
     QString* texts[] = {&m.nick, &m.pw, &m.city, &m.country1, &m.country2, &m.sex, &m.email, &m.dater,
                         &m.r01, &m.r02, &m.r03};
     const char* names[] = {"nick", "pw", "city", "country1", "country2", "sex", "email", "dater", "R01", "R02", "R03"};
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 11; ++i)
         *texts[i] = form.value(names[i]);
-        if (!clean(*texts[i]))
-            return text(QStringLiteral("fail"));
-    }
-    if (m.nick.isEmpty() || m.pw.isEmpty())
+    const bool valid = fits(m.nick, AccountNickRule) && !reserved(m.nick) && fits(m.pw, PasswordRule) &&
+                       fits(m.city, CityRule) && fits(m.country1, CountryRule) && countryCode(m.country2) &&
+                       (m.sex == QLatin1String("M") || m.sex == QLatin1String("W")) && email(m.email) &&
+                       fits(m.dater, WordRule) && fits(m.r01, WordRule) && fits(m.r02, WordRule) &&
+                       fits(m.r03, WordRule);
+    if (!valid)
         return text(QStringLiteral("fail"));
     qint64* numbers[] = {&m.r04, &m.r05, &m.r06};
     const char* numberNames[] = {"R04", "R05", "R06"};
@@ -125,13 +232,29 @@ Answer registerMember(Store& store, const Form& form)
         m.info << QString();
     if (store.member(m.nick))
         return text(QStringLiteral("is"));
+    m.pw = HashPassword(m.pw);
     return text(store.addMember(m) ? QStringLiteral("ok") : QStringLiteral("fail"));
+}
+
+// The member whose nick and password the form carries; a password the store still
+// keeps plain is hashed on the way.
+std::optional<Member> signedIn(Store& store, const Form& form)
+{
+    auto m = store.member(form.value("nick"));
+    const QString pw = form.value("pw");
+    if (!m || !CheckMemberPassword(m->nick, m->pw, pw))
+        return std::nullopt;
+    if (!IsPasswordHash(m->pw)) {
+        m->pw = HashPassword(pw);
+        store.savePassword(m->nick, m->pw);
+    }
+    return m;
 }
 
 Answer login(Store& store, const Form& form)
 {
-    const auto m = store.member(form.value("nick"));
-    if (!m || m->pw != form.value("pw"))
+    const auto m = signedIn(store, form);
+    if (!m)
         return text(QStringLiteral("no"));
     const QStringList fields = {m->city, m->country1, m->country2, m->sex, m->email, m->dater, m->r01, m->r02, m->r03,
                                 QString::number(m->r04), QString::number(m->r05), QString::number(m->r06)};
@@ -140,8 +263,8 @@ Answer login(Store& store, const Form& form)
 
 Answer gameRead(Store& store, const Form& form)
 {
-    const auto m = store.member(form.value("nick"));
-    if (!m || m->pw != form.value("pw"))
+    const auto m = signedIn(store, form);
+    if (!m)
         return text(QStringLiteral("no"));
     const auto g = store.game(m->nick, form.gameCodeWith("best"));
     if (!g)
@@ -155,8 +278,8 @@ Answer gameRead(Store& store, const Form& form)
 Answer gameSave(Store& store, const Form& form)
 {
     const QString code = form.gameCodeWith("ses");
-    const auto m = store.member(form.value("nick"));
-    if (!m || m->pw != form.value("pw"))
+    const auto m = signedIn(store, form);
+    if (!m)
         return text(QStringLiteral("no"));
     GameRecord g;
     qint64* numbers[] = {&g.kon, &g.best, &g.ses, &g.konl, &g.score, &g.r1};
@@ -167,7 +290,7 @@ Answer gameSave(Store& store, const Form& form)
     if (!rating(form.value(code + QStringLiteral("rating")), g.rating))
         return text(QStringLiteral("fail"));
     g.r2 = form.value(code + QStringLiteral("R2"));
-    if (!clean(g.r2))
+    if (!fits(g.r2, WordRule))
         return text(QStringLiteral("fail"));
     if (g.r2.isEmpty())
         g.r2 = QStringLiteral("#");
@@ -210,9 +333,9 @@ Answer profileSave(Store& store, const Form& form)
     if (!m)
         return text(QStringLiteral("no"));
     QStringList info;
-    for (const char* name : profileFields) {
-        const QString v = form.value(name);
-        if (v.contains(QLatin1Char('~')) || v.contains(QLatin1Char('$')))
+    for (int i = 0; i < 14; ++i) {
+        const QString v = form.value(profileFields[i]);
+        if (!fits(v, Rule{0, profileLengths[i], Chars::Line}))
             return text(QStringLiteral("fail"));
         info << v;
     }
@@ -270,7 +393,7 @@ Answer world(Store& store, const HttpRequestData& request, Kind kind)
         body.chop(1);
     const Form form(body);
     qint64 gid = 0;
-    if (!int32(form.value(kind == Kind::WorldCount ? "rgid" : "gid"), gid))
+    if (!int32(form.value(kind == Kind::WorldCount ? "rgid" : "gid"), gid) || !worldListId(gid))
         return text(kind == Kind::WorldCount || kind == Kind::WorldSubmit ? QStringLiteral("fail") : QString());
     switch (kind) {
     case Kind::WorldCount: return text(QStringLiteral("$%1#").arg(store.worldCount(gid)));
@@ -281,12 +404,13 @@ Answer world(Store& store, const HttpRequestData& request, Kind kind)
             return text(QStringLiteral("fail"));
         QString* texts[] = {&row.nick, &row.country, &row.city, &row.r07, &row.r08, &row.r09, &row.r10};
         const char* names[] = {"nick", "country", "city", "R7", "R8", "R9", "R10"};
+        const Rule rules[] = {NickRule, CountryRule, CityRule, WordRule, WordRule, StampRule, MessageRule};
         for (int i = 0; i < 7; ++i) {
             *texts[i] = form.value(names[i]);
-            if (!clean(*texts[i]))
+            if (!fits(*texts[i], rules[i]))
                 return text(QStringLiteral("fail"));
         }
-        if (row.nick.isEmpty())
+        if (reserved(row.nick) || !sexLetter(row.r07))
             return text(QStringLiteral("fail"));
         const qint64 place = store.addWorldRow(row);
         return text(place < 1 ? QStringLiteral("fail") : QStringLiteral("$%1#").arg(place));
@@ -302,7 +426,7 @@ Answer world(Store& store, const HttpRequestData& request, Kind kind)
 Answer counters(Store& store, const Form& form, Kind kind)
 {
     qint64 gid = 0;
-    if (!int32(form.value("gid"), gid))
+    if (!int32(form.value("gid"), gid) || !gameId(gid))
         return text(kind == Kind::StatRead || kind == Kind::TableRead ? QString() : QStringLiteral("$fail#"));
     switch (kind) {
     case Kind::StatRead: {
@@ -316,7 +440,7 @@ Answer counters(Store& store, const Form& form, Kind kind)
     case Kind::StatLike: {
         StatRecord s = store.stat(gid);
         const QString nick = form.value("stat4");
-        if (!clean(nick) || s.likes >= IntMax)
+        if (!fits(nick, NickRule) || s.likes >= IntMax)
             return text(QStringLiteral("$fail#"));
         ++s.likes;
         s.lastLike = nick;
@@ -424,12 +548,11 @@ Answer avatar(Store& store, const HttpRequestData& request)
 
 // --- pages ---
 
-Answer config(const HttpRequestData& request, const ProtocolOptions& options)
+// Addresses from the server's own, never from the request's Host header, which anyone
+// could set to send the page's readers elsewhere.
+Answer config(const ProtocolOptions& options)
 {
-    QByteArray host = request.header("host");
-    if (host.isEmpty())
-        host = "127.0.0.1";
-    const QString base = QStringLiteral("http://") + QString::fromLatin1(host);
+    const QString base = options.baseAddress;
     auto coded = [&](const char* path, std::uint16_t key) {
         return Scrambler::ScrambleText(base + QLatin1String(path), key);
     };
@@ -505,55 +628,125 @@ bool SplitGameField(const QString& name, QString& code, QString& suffix)
     return false;
 }
 
+namespace {
+
+// Within a page, the service's own fields tell its requests apart.
+Kind accountKind(const Form& form)
+{
+    const std::pair<const char*, Kind> labels[] = {
+        {"label0", Kind::Login}, {"label1", Kind::MemberCount}, {"labelqyvread", Kind::BalanceRead},
+        {"labelqyvsave", Kind::BalanceChange}, {"labelinforead", Kind::ProfileRead},
+        {"labelinfosave", Kind::ProfileSave}, {"country1", Kind::Register}};
+    for (const auto& [label, kind] : labels)
+        if (form.has(label))
+            return kind;
+    if (!form.gameCodeWith("ses").isEmpty())
+        return Kind::GameSave;
+    if (form.has("pw") && !form.gameCodeWith("best").isEmpty())
+        return Kind::GameRead;
+    if (form.fields().size() == 1 && !form.gameCodeWith("rating").isEmpty())
+        return Kind::Place;
+    if (form.fields().size() == 1 && !form.gameCodeWith("kon").isEmpty())
+        return Kind::TopTen;
+    return Kind::Unknown;
+}
+
+Kind worldKind(const Form& form)
+{
+    if (form.has("rgid"))
+        return Kind::WorldCount;
+    if (form.has("score"))
+        return Kind::WorldSubmit;
+    return form.has("nick") ? Kind::WorldOwn : Kind::WorldTopTen;
+}
+
+Kind statKind(const Form& form)
+{
+    if (form.has("stat3"))
+        return Kind::StatLike;
+    return form.has("R1") ? Kind::Stat12 : Kind::StatRead;
+}
+
+Kind tableKind(const Form& form)
+{
+    return form.has("R1") ? Kind::Table40 : Kind::TableRead;
+}
+
+struct PageEntry {
+    const char* path;
+    bool folder;             // the path is a folder: every file in it
+    Page page;
+    const char* method;
+    qint64 maxBody;
+};
+
+constexpr qint64 FormBytes = 64 * 1024;
+
+const PageEntry pages[] = {
+    {Paths::Account, false, Page::Account, "POST", FormBytes},
+    {Paths::World, false, Page::World, "POST", FormBytes},
+    {Paths::Stat, false, Page::Stat, "POST", FormBytes},
+    {Paths::Table, false, Page::Table, "POST", FormBytes},
+    {Paths::Upload, false, Page::Upload, "POST", MaxBodyBytes},
+    {Paths::Avatars, true, Page::Avatar, "GET", 0},
+    {Paths::TopUp, false, Page::TopUp, "GET", 0},
+    {Paths::Status, false, Page::Status, "GET", 0},
+    {Paths::Config, false, Page::Config, "GET", 0},
+};
+
+const PageEntry* entryOf(Page page)
+{
+    for (const PageEntry& e : pages)
+        if (e.page == page)
+            return &e;
+    return nullptr;
+}
+
+} // namespace
+
+Page PageOf(const HttpRequestData& head)
+{
+    const QByteArray path = head.bare();
+    for (const PageEntry& e : pages)
+        if (e.folder ? path.startsWith(e.path) : path == e.path)
+            return e.page;
+    return Page::None;
+}
+
+bool MethodKnown(const QByteArray& method)
+{
+    return method == "GET" || method == "POST";
+}
+
+bool MethodFits(Page page, const QByteArray& method)
+{
+    const PageEntry* e = entryOf(page);
+    return e ? method == e->method : MethodKnown(method);
+}
+
+qint64 MaxBodyOf(Page page)
+{
+    const PageEntry* e = entryOf(page);
+    return e ? e->maxBody : FormBytes;
+}
+
 Kind Classify(const HttpRequestData& request)
 {
-    const QByteArray path = request.bare();
-    if (request.method == "GET") {
-        if (path.startsWith(Paths::Avatars))
-            return Kind::Avatar;
-        if (path == Paths::TopUp)
-            return Kind::TopUp;
-        if (path == Paths::Status)
-            return Kind::Status;
-        if (path == Paths::Config)
-            return Kind::Config;
+    const Page page = PageOf(request);
+    if (!MethodFits(page, request.method))
         return Kind::Unknown;
+    switch (page) {
+    case Page::Account: return accountKind(Form(request.body));
+    case Page::World: return worldKind(Form(request.body));
+    case Page::Stat: return statKind(Form(request.body));
+    case Page::Table: return tableKind(Form(request.body));
+    case Page::Upload: return Kind::Upload;
+    case Page::Avatar: return Kind::Avatar;
+    case Page::TopUp: return Kind::TopUp;
+    case Page::Status: return Kind::Status;
+    case Page::Config: return Kind::Config;
+    case Page::None: break;
     }
-    if (path == Paths::Upload)
-        return Kind::Upload;
-    const Form form(request.body);
-    if (path == Paths::Account) {
-        const std::pair<const char*, Kind> labels[] = {
-            {"label0", Kind::Login}, {"label1", Kind::MemberCount}, {"labelqyvread", Kind::BalanceRead},
-            {"labelqyvsave", Kind::BalanceChange}, {"labelinforead", Kind::ProfileRead},
-            {"labelinfosave", Kind::ProfileSave}, {"country1", Kind::Register}};
-        for (const auto& [label, kind] : labels)
-            if (form.has(label))
-                return kind;
-        if (!form.gameCodeWith("ses").isEmpty())
-            return Kind::GameSave;
-        if (form.has("pw") && !form.gameCodeWith("best").isEmpty())
-            return Kind::GameRead;
-        if (form.fields().size() == 1 && !form.gameCodeWith("rating").isEmpty())
-            return Kind::Place;
-        if (form.fields().size() == 1 && !form.gameCodeWith("kon").isEmpty())
-            return Kind::TopTen;
-        return Kind::Unknown;
-    }
-    if (path == Paths::World) {
-        if (form.has("rgid"))
-            return Kind::WorldCount;
-        if (form.has("score"))
-            return Kind::WorldSubmit;
-        return form.has("nick") ? Kind::WorldOwn : Kind::WorldTopTen;
-    }
-    if (path == Paths::Stat) {
-        if (form.has("stat3"))
-            return Kind::StatLike;
-        return form.has("R1") ? Kind::Stat12 : Kind::StatRead;
-    }
-    if (path == Paths::Table)
-        return form.has("R1") ? Kind::Table40 : Kind::TableRead;
     return Kind::Unknown;
 }
 
@@ -574,10 +767,29 @@ Answer Handle(Store& store, const HttpRequestData& request, Kind kind, const Pro
         return text(QStringLiteral("<html><body><p>This local server takes no payments. A balance changes with "
                                    "<code>vardelin-server --credit NICK AMOUNT</code>.</p></body></html>"));
     case Kind::Status: return plain(200, "NewsVardelin2.1=N####\r\n");
-    case Kind::Config: return config(request, options);
+    case Kind::Config: return config(options);
     case Kind::Unknown: break;
     }
     return plain(404, "Not Found");
+}
+
+qint64 PostOperatorLine(Store& store, const QString& message)
+{
+    QString line = message.left(MessageRule.max);
+    // The chat shows "_" as a blank; anything the clients cannot frame becomes one.
+    for (QChar& c : line)
+        if (c.isSpace() || !allowed(c, MessageRule.chars))
+            c = QLatin1Char('_');
+    const auto newest = store.worldRows(ChatListId, 1);
+    WorldRow row;
+    row.gid = ChatListId;
+    row.score = newest.isEmpty() ? 1 : newest.first().score + 1;
+    row.nick = QString::fromLatin1(OperatorNick);
+    row.city = QStringLiteral("-");
+    row.r08 = QStringLiteral("4.0");
+    row.r09 = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm_dd.MM.yyyy")) + QStringLiteral("_Vardelin");
+    row.r10 = line;
+    return store.addWorldRow(row) < 1 ? -1 : row.score;
 }
 
 bool JpegSize(const QByteArray& bytes, int& width, int& height)

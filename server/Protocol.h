@@ -1,7 +1,7 @@
 #pragma once
 // What each request to the protocol server is and what it answers: the services of the
-// program's built-in addresses on one port, told apart by path and, within a service,
-// by the fields of the body.
+// program's built-in addresses on one port, told apart by page and, within a page, by
+// the fields of the body.
 #include "server/HttpReader.h"
 
 #include <QByteArray>
@@ -26,6 +26,10 @@ inline constexpr char Status[] = "/status.txt";
 inline constexpr char Config[] = "/config.txt";
 } // namespace Paths
 
+// The chat is this list of the world service; its administrator nick is the operator's.
+inline constexpr qint64 ChatListId = 100;
+inline constexpr char OperatorNick[] = "Moderator";
+
 enum class Kind {
     Register, Login, GameRead, GameSave, Place, MemberCount, TopTen, BalanceRead, BalanceChange,
     ProfileRead, ProfileSave,
@@ -44,6 +48,8 @@ struct Answer {
 struct ProtocolOptions {
     bool pauseWorld = false;
     bool pauseChat = false;
+    // "http://host:port", the address the configuration page hands out.
+    QString baseAddress = QStringLiteral("http://127.0.0.1");
 };
 
 // A form body: pairs split at "&", each at its first "="; "+" a blank, "%XX" a byte,
@@ -55,9 +61,23 @@ FormFields ParseForm(const QByteArray& body);
 // and "konl"); false when the name holds no known game code and suffix.
 bool SplitGameField(const QString& name, QString& code, QString& suffix);
 
+// The pages of the server. A request goes to its page by its path; each page takes one
+// method, and only then does the page's service tell its requests apart by their fields.
+enum class Page { Account, World, Stat, Table, Upload, Avatar, TopUp, Status, Config, None };
+Page PageOf(const HttpRequestData& head);
+bool MethodKnown(const QByteArray& method);
+// The page takes the method (an unknown page takes GET and POST, to answer 404).
+bool MethodFits(Page page, const QByteArray& method);
+// The longest body the page takes.
+qint64 MaxBodyOf(Page page);
+
 Kind Classify(const HttpRequestData& request);
 // Runs one request against the store; the caller wraps it in a transaction.
 Answer Handle(Store& store, const HttpRequestData& request, Kind kind, const ProtocolOptions& options);
+
+// The operator's line in the chat under OperatorNick, numbered after the newest; its
+// number, or -1 when the store took no write. The caller wraps it in a transaction.
+qint64 PostOperatorLine(Store& store, const QString& message);
 
 // Width and height of a baseline or progressive JPEG; false for anything else.
 bool JpegSize(const QByteArray& bytes, int& width, int& height);

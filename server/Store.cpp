@@ -105,7 +105,24 @@ bool Store::open(const QString& file)
     for (const char* s : schema)
         if (!exec(QString::fromLatin1(s)))
             return false;
+    // Only a write tells (the permission bits say nothing to root): the header's user
+    // version written back unchanged, and rolled back.
+    QSqlQuery probe(db);
+    const int version = probe.exec(QStringLiteral("PRAGMA user_version")) && probe.next() ? probe.value(0).toInt() : 0;
+    probe.finish();
+    readOnly_ = !probe.exec(QStringLiteral("BEGIN IMMEDIATE")) ||
+                !probe.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+    probe.exec(QStringLiteral("ROLLBACK"));
     return true;
+}
+
+bool Store::write(QSqlQuery& q)
+{
+    if (q.exec())
+        return true;
+    writeFailed_ = true;
+    error_ = q.lastError().text();
+    return false;
 }
 
 bool Store::exec(const QString& sql)
@@ -119,6 +136,7 @@ bool Store::exec(const QString& sql)
 
 bool Store::begin()
 {
+    writeFailed_ = false;
     return QSqlDatabase::database(name_, false).transaction();
 }
 
@@ -154,7 +172,7 @@ bool Store::addMember(const Member& m)
     q.addBindValue(m.r05);
     q.addBindValue(m.r06);
     q.addBindValue(m.info.join(QLatin1Char('~')));
-    return q.exec();
+    return write(q);
 }
 
 bool Store::saveMember(const Member& m)
@@ -164,7 +182,16 @@ bool Store::saveMember(const Member& m)
     q.addBindValue(m.r04);
     q.addBindValue(m.info.join(QLatin1Char('~')));
     q.addBindValue(m.nick);
-    return q.exec();
+    return write(q);
+}
+
+bool Store::savePassword(const QString& nick, const QString& stored)
+{
+    QSqlQuery q(QSqlDatabase::database(name_, false));
+    q.prepare(QStringLiteral("UPDATE members SET pw = ? WHERE nick = ?"));
+    q.addBindValue(stored);
+    q.addBindValue(nick);
+    return write(q);
 }
 
 qint64 Store::memberCount()
@@ -197,7 +224,7 @@ bool Store::saveGame(const QString& nick, const QString& code, const GameRecord&
     for (qint64 v : {g.ses, g.konl, g.score, g.r1})
         q.addBindValue(v);
     q.addBindValue(g.r2);
-    return q.exec();
+    return write(q);
 }
 
 QList<QPair<Member, GameRecord>> Store::gameList(const QString& code)
@@ -235,7 +262,7 @@ qint64 Store::addWorldRow(WorldRow& row)
     q.addBindValue(row.score);
     for (const QString* t : {&row.nick, &row.country, &row.city, &row.r07, &row.r08, &row.r09, &row.r10})
         q.addBindValue(*t);
-    if (!q.exec())
+    if (!write(q))
         return -1;
     row.rid = q.lastInsertId().toLongLong();
     QSqlQuery p(QSqlDatabase::database(name_, false));
@@ -307,7 +334,7 @@ bool Store::saveStat(qint64 gid, const StatRecord& s)
     q.addBindValue(s.likes);
     q.addBindValue(s.lastLike);
     q.addBindValue(joinNumbers(s.x, 12));
-    return q.exec();
+    return write(q);
 }
 
 QList<qint64> Store::table(qint64 gid)
@@ -327,7 +354,7 @@ bool Store::saveTable(qint64 gid, const QList<qint64>& t)
     q.prepare(QStringLiteral("INSERT OR REPLACE INTO tables40 (gid, counters) VALUES (?,?)"));
     q.addBindValue(gid);
     q.addBindValue(joinNumbers(t.constData(), int(t.size())));
-    return q.exec();
+    return write(q);
 }
 
 std::optional<QByteArray> Store::photo(const QString& nick)
@@ -346,7 +373,7 @@ bool Store::savePhoto(const QString& nick, const QByteArray& jpeg)
     q.prepare(QStringLiteral("INSERT OR REPLACE INTO photos (nick, jpeg) VALUES (?,?)"));
     q.addBindValue(nick);
     q.addBindValue(jpeg);
-    return q.exec();
+    return write(q);
 }
 
 } // namespace VardelinServer

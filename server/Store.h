@@ -4,6 +4,7 @@
 // change or none of it.
 #include <QByteArray>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -47,14 +48,21 @@ public:
     // Opens (creating) the file and its tables; false with error() set on failure.
     bool open(const QString& file);
     QString error() const { return error_; }
+    // The file opened but takes no write (its permissions, a read-only mount).
+    bool readOnly() const { return readOnly_; }
 
+    // A transaction; writeFailed() tells whether a write inside it failed (a full disk,
+    // a read-only file), which makes the whole request a storage failure.
     bool begin();
+    bool writeFailed() const { return writeFailed_; }
     bool commit();
     void rollback();
 
     std::optional<Member> member(const QString& nick);
     bool addMember(const Member& m);
+    // The balance and the profile.
     bool saveMember(const Member& m);
+    bool savePassword(const QString& nick, const QString& stored);
     qint64 memberCount();
 
     std::optional<GameRecord> game(const QString& nick, const QString& code);
@@ -81,8 +89,11 @@ public:
 
 private:
     bool exec(const QString& sql);
+    bool write(QSqlQuery& q);
     QString name_;
     QString error_;
+    bool readOnly_ = false;
+    bool writeFailed_ = false;
 };
 
 } // namespace VardelinServer

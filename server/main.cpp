@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -60,6 +61,38 @@ int credit(VardelinServer::Store& store, const QString& nick, const QString& amo
     return 0;
 }
 
+// The operator's line in the chat, under the administrator nick that no client may use.
+int announce(VardelinServer::Store& store, const QString& message)
+{
+    store.begin();
+    const qint64 number = VardelinServer::PostOperatorLine(store, message);
+    if (number < 1 || !store.commit()) {
+        store.rollback();
+        err() << "could not write the database" << Qt::endl;
+        return 1;
+    }
+    out() << "posted as message " << number << Qt::endl;
+    return 0;
+}
+
+// Connections the descriptor limit leaves room for, after raising the soft limit as far
+// as the hard one allows; the database and the process keep a few for themselves.
+int connectionRoom(int wanted)
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return wanted;
+    if (limit.rlim_cur < limit.rlim_max) {
+        rlimit raised = limit;
+        raised.rlim_cur = std::min<rlim_t>(limit.rlim_max, rlim_t(wanted) + 64);
+        if (raised.rlim_cur > limit.rlim_cur && setrlimit(RLIMIT_NOFILE, &raised) == 0)
+            limit = raised;
+    }
+    if (limit.rlim_cur == RLIM_INFINITY)
+        return wanted;
+    return int(std::max<rlim_t>(8, std::min<rlim_t>(rlim_t(wanted), limit.rlim_cur > 64 ? limit.rlim_cur - 64 : 8)));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -79,9 +112,12 @@ int main(int argc, char** argv)
     const QCommandLineOption credit(QStringLiteral("credit"),
                                     QStringLiteral("Change the balance of NICK by the amount given as the argument, then exit."),
                                     QStringLiteral("NICK"));
+    const QCommandLineOption announceOption(QStringLiteral("announce"),
+                                            QStringLiteral("Post MESSAGE to the chat as the moderator, then exit."),
+                                            QStringLiteral("MESSAGE"));
     const QCommandLineOption pauseWorld(QStringLiteral("pause-world"), QStringLiteral("Pause the world top ten."));
     const QCommandLineOption pauseChat(QStringLiteral("pause-chat"), QStringLiteral("Pause the chat."));
-    parser.addOptions({db, bind, port, log, credit, pauseWorld, pauseChat});
+    parser.addOptions({db, bind, port, log, credit, announceOption, pauseWorld, pauseChat});
     parser.addPositionalArgument(QStringLiteral("AMOUNT"), QStringLiteral("With --credit: the amount to add."));
     parser.process(app);
 
@@ -103,6 +139,11 @@ int main(int argc, char** argv)
         }
         return ::credit(server.store(), parser.value(credit), parser.positionalArguments().first());
     }
+    if (parser.isSet(announceOption))
+        return announce(server.store(), parser.value(announceOption));
+    if (server.store().readOnly())
+        err() << "warning: " << file << " takes no writes; every request that writes will fail as a storage failure"
+              << Qt::endl;
 
     const QHostAddress address(parser.value(bind));
     bool portOk = false;
@@ -116,9 +157,11 @@ int main(int argc, char** argv)
     server.options().pauseWorld = parser.isSet(pauseWorld);
     server.options().pauseChat = parser.isSet(pauseChat);
     if (parser.isSet(log))
-        server.onRequest = [](const VardelinServer::LogEntry& e, int status) {
-            out() << status << ' ' << VardelinServer::KindName(e.kind) << ' ' << e.path << Qt::endl;
+        server.onRequest = [](const VardelinServer::LogEntry& e) {
+            out() << e.status << ' ' << VardelinServer::KindName(e.kind) << ' ' << e.method << ' ' << e.path.left(200)
+                  << Qt::endl;
         };
+    server.limits().maxConnections = connectionRoom(server.limits().maxConnections);
     if (!server.listen(address, quint16(portNumber))) {
         err() << "vardelin-server: " << server.error() << Qt::endl;
         return 1;

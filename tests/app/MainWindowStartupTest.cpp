@@ -8,6 +8,7 @@
 #include "foundation/Language.h"
 #include "foundation/QyvCardsButton.h"
 #include "foundation/Scrambler.h"
+#include "foundation/ServerAddresses.h"
 #include "foundation/Settings.h"
 #include "foundation/StartScreen.h"
 #include "foundation/TextFileLines.h"
@@ -23,8 +24,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -231,6 +234,40 @@ TEST_F(MainWindowStartup, AnotherLabelPostsAStartAndAUniqueStartOnce)
     }
     EXPECT_EQ(posts, 1);
     EXPECT_TRUE(Settings::StartStatPosted);
+}
+
+TEST_F(MainWindowStartup, ASilentServerHoldsTheStartForOneTimeOutWhileTheWindowIsUp)
+{
+    testsupport::LoopbackServer server;
+    for (const char* page : {"/status.txt", "/config.txt", "/stat"})
+        server.setPage(page, "");
+    server.setDelay("", 60000);
+    const auto saved = std::make_tuple(ServerAddresses::StatusPageAddress, ServerAddresses::ConfigPageAddress,
+                                       ServerAddresses::PageTimeoutMs);
+    struct Restore {
+        decltype(saved)& s;
+        ~Restore() { std::tie(ServerAddresses::StatusPageAddress, ServerAddresses::ConfigPageAddress,
+                              ServerAddresses::PageTimeoutMs) = s; }
+    } restore{const_cast<decltype(saved)&>(saved)};
+    ServerAddresses::StatusPageAddress = Scrambler::ScrambleText(server.url("/status.txt"), Scrambler::KeySettings);
+    ServerAddresses::ConfigPageAddress = Scrambler::ScrambleText(server.url("/config.txt"), Scrambler::KeySettings);
+    constexpr int TimeOut = 400;
+    ServerAddresses::PageTimeoutMs = TimeOut;
+    writeSettingsPointingAt(server.url("/stat"));
+    writeClubFile("vrd");
+
+    bool upWhileWaiting = false;
+    QTimer::singleShot(TimeOut / 2, [&] { upWhileWaiting = form && form->isVisible(); });
+    QElapsedTimer clock;
+    clock.start();
+    start();
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_TRUE(form->startupDone());
+    EXPECT_TRUE(upWhileWaiting) << "the window shows before the start waits for the server";
+    // Five requests that each waited on their own would take five time-outs and more.
+    EXPECT_LT(elapsed, 3 * TimeOut);
+    EXPECT_EQ(server.requests().size(), 1) << "the others failed at once";
+    EXPECT_FALSE(Settings::StartStatPosted);
 }
 
 TEST_F(MainWindowStartup, MissingClubFileIsReportedAndTheWindowCloses)

@@ -164,6 +164,23 @@ TEST_F(ClubFileTest, DamagedFilesAreRefusedAndLeftAlone)
     EXPECT_TRUE(presenter.messages.empty());
 }
 
+TEST_F(ClubFileTest, AFileFarLargerThanAnyClubFileIsRefusedUnread)
+{
+    // A valid file with 200 MB behind it (sparse: no disk is spent).
+    writeAll(path(), TextFileLines::JoinLines(EmptyClubLines("vrd")));
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.resize(qint64(200) << 20));
+    }
+    QByteArray bytes = "stale";
+    EXPECT_FALSE(TextFileLines::ReadFileBytes(path(), bytes));
+    EXPECT_TRUE(bytes.isEmpty());
+    EXPECT_FALSE(OpenClubFile("Vardelin.clb"));
+    ASSERT_EQ(presenter.messages.size(), 1u);
+    EXPECT_EQ(presenter.messages[0].text, "Can`t read the file \"Vardelin.clb\"!");
+    EXPECT_EQ(QFileInfo(path()).size(), qint64(200) << 20) << "left as it was";
+}
+
 TEST_F(ClubFileTest, MissingFileIsReportedByName)
 {
     EXPECT_FALSE(OpenClubFile("Vardelin.clb"));

@@ -304,7 +304,7 @@ TEST_F(SettingsTest, MalformedFilesGiveDefinedResults)
         server.clearRequests();
         LoadSettings();
         c.check();
-        EXPECT_EQ(server.requests().size(), c.refreshed ? 3 : 0);
+        EXPECT_EQ(server.requests().size(), c.refreshed ? 1 : 0);
         if (c.refreshed) {
             EXPECT_EQ(PassportSex, c.line == 25 ? "M" : "W");
         }
@@ -316,8 +316,23 @@ TEST_F(SettingsTest, MalformedFilesGiveDefinedResults)
             EXPECT_FALSE(l.isEmpty());
         server.clearRequests();
         LoadSettings();
-        EXPECT_EQ(server.requests().size(), 3);
+        EXPECT_EQ(server.requests().size(), 1) << "one read of the configuration page";
     }
+}
+
+TEST_F(SettingsTest, AFileFarLargerThanAnySettingsFileIsRefusedUnread)
+{
+    SetDefaultSettings();
+    const QStringList defaults = snapshot();
+    Texts::LanguageIndex = 5;
+    SaveSettings();
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.resize(qint64(200) << 20));
+    }
+    LoadSettings();
+    EXPECT_EQ(snapshot(), defaults) << "the valid lines in front are not read either";
+    EXPECT_TRUE(server.requests().isEmpty());
 }
 
 TEST_F(SettingsTest, BinaryJunkNeverCrashes)

@@ -171,7 +171,9 @@ TEST_F(ChatWindowTest, NumbersFollowTheNewestAndShowModuloTenThousand)
 TEST_F(ChatWindowTest, TheAdministratorsRowStandsOut)
 {
     post("Ann", 1, "hi");
-    post(FChat::AdministratorNick.toLatin1().constData(), 2, "welcome");
+    // Only the operator writes under the administrator nick.
+    EXPECT_EQ(QLatin1String(VardelinServer::OperatorNick), FChat::AdministratorNick);
+    EXPECT_EQ(VardelinServer::PostOperatorLine(server->store(), T("welcome")), 2);
     TFormChat f;
     f.FormShow();
     EXPECT_EQ(f.BoardLines[9].background, T("GChatR"));

@@ -157,6 +157,53 @@ TEST(HttpTest, AReplyLaterThanTheTimeOutIsAFailedRequest)
     EXPECT_EQ(r.body, "in time");
 }
 
+TEST(HttpTest, AReplyBeyondTheCapIsAFailedRequest)
+{
+    LoopbackServer server;
+    const QByteArray photo(1 << 20, 'p');
+    server.setPage("/photo", photo);
+    server.setPage("/huge", QByteArray(16 << 20, 'h'));
+    server.setPage("/package", QByteArray(6 << 20, 'k'));
+
+    auto r = platform::httpGet(server.url("/photo"));
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.body, photo);
+    r = platform::httpGet(server.url("/huge"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.body.isEmpty());
+    EXPECT_EQ(r.error, "reply too large");
+    r = platform::httpGet(server.url("/package"));
+    EXPECT_FALSE(r.ok) << "past the cap of a service reply";
+
+    HttpOptions download;
+    download.maxReplyBytes = platform::HttpMaxDownloadBytes;
+    r = platform::httpGet(server.url("/package"), download);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.body.size(), 6 << 20);
+}
+
+TEST(HttpTest, RequestsUnderASharedTimeoutWaitForASilentServerOnceInAll)
+{
+    LoopbackServer server;
+    server.setPage("/silent", "late");
+    server.setDelay("/silent", 60000);
+    server.setPage("/quick", "here");
+    HttpOptions patient;
+    patient.timeoutMs = 10000;
+    {
+        platform::HttpSharedTimeout shared(300);
+        for (int i = 0; i < 4; ++i) {
+            const auto r = platform::httpGet(server.url("/silent"), patient);
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.error, "time-out");
+        }
+        EXPECT_EQ(shared.remainingMs(), 0);
+        EXPECT_FALSE(platform::httpGet(server.url("/quick"), patient).ok) << "the budget is spent";
+    }
+    EXPECT_EQ(server.requests().size(), 1) << "only the first reached the server";
+    EXPECT_TRUE(platform::httpGet(server.url("/quick"), patient).ok) << "the budget ended with its scope";
+}
+
 TEST(HttpTest, NoListenerFailsAtOnceInsteadOfWaitingForTheTimeOut)
 {
     LoopbackServer server;

@@ -1,22 +1,47 @@
 // The built server program as a child process: it says where it listens, keeps what it
-// stored across a restart on the same database, and changes a balance from the command
-// line.
+// stored across a restart on the same database, changes a balance from the command
+// line, keeps its memory and its service under floods of large posts and idle
+// connections, and says so when its database takes no writes.
 #include "platform/Http.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
+struct ChildLimits {
+    rlim_t descriptors = 0;   // 0 keeps the test's own limit
+    bool unprivileged = false; // run as nobody when the test runs as root
+};
+
 class ServerProgram {
 public:
-    explicit ServerProgram(const QStringList& args)
+    explicit ServerProgram(const QStringList& args, ChildLimits limits = {})
     {
         process.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/vardelin-server"));
         process.setArguments(args);
+        process.setChildProcessModifier([limits] {
+            if (limits.descriptors) {
+                const rlimit l{limits.descriptors, limits.descriptors};
+                setrlimit(RLIMIT_NOFILE, &l);
+            }
+            if (limits.unprivileged && geteuid() == 0) {
+                if (setgid(65534) != 0 || setuid(65534) != 0)
+                    _exit(97);
+            }
+        });
         process.start();
     }
     ~ServerProgram()
@@ -33,8 +58,101 @@ public:
             process.waitForReadyRead(100);
         return QString::fromUtf8(process.readLine()).trimmed();
     }
+    // The address of a server started with --port 0.
+    QString base()
+    {
+        static const QRegularExpression address(QStringLiteral("^listening on (http://127\\.0\\.0\\.1:(\\d+))/$"));
+        const auto m = address.match(firstLine());
+        return m.hasMatch() ? m.captured(1) : QString();
+    }
+    QString rssField(const char* name) const
+    {
+        QFile f(QStringLiteral("/proc/%1/status").arg(process.processId()));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.startsWith(name))
+                return QString::fromLatin1(line.mid(qstrlen(name)).trimmed());
+        return {};
+    }
+    // Resident memory in KiB.
+    qint64 residentKiB() const { return rssField("VmRSS:").split(QLatin1Char(' ')).value(0).toLongLong(); }
+    // Processor time used so far, in clock ticks.
+    qint64 cpuTicks() const
+    {
+        QFile f(QStringLiteral("/proc/%1/stat").arg(process.processId()));
+        if (!f.open(QIODevice::ReadOnly))
+            return -1;
+        const QByteArray stat = f.readAll();
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        return fields.value(11).toLongLong() + fields.value(12).toLongLong();   // utime + stime
+    }
     QProcess process;
 };
+
+int port(const QString& base)
+{
+    return base.mid(base.lastIndexOf(QLatin1Char(':')) + 1).toInt();
+}
+
+int connectTo(int port, bool blocking, int waitSeconds = 5)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM | (blocking ? 0 : SOCK_NONBLOCK), 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(quint16(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (blocking) {
+        timeval t{waitSeconds, 0};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
+        setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &t, sizeof t);
+    }
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 && errno != EINPROGRESS) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Sends a whole request over a plain blocking socket and reads what comes back until
+// the server closes; a server that hangs up early leaves the reply short.
+QByteArray rawExchange(int port, const QByteArray& request)
+{
+    const int fd = connectTo(port, true);
+    if (fd < 0)
+        return {};
+    for (qsizetype sent = 0; sent < request.size();) {
+        const ssize_t n = ::send(fd, request.constData() + sent, size_t(request.size() - sent), MSG_NOSIGNAL);
+        if (n <= 0)
+            break;
+        sent += n;
+    }
+    QByteArray reply;
+    char buf[4096];
+    for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;)
+        reply.append(buf, n);
+    ::close(fd);
+    return reply;
+}
+
+// Raises this process's descriptor limit so far; false when the hard limit is lower.
+bool allowDescriptors(rlim_t wanted)
+{
+    rlimit l{};
+    if (getrlimit(RLIMIT_NOFILE, &l) != 0)
+        return false;
+    if (l.rlim_cur >= wanted)
+        return true;
+    if (l.rlim_max < wanted)
+        return false;
+    l.rlim_cur = wanted;
+    return setrlimit(RLIMIT_NOFILE, &l) == 0;
+}
+
+const QByteArray Registration = "nick=Bob&pw=pass1&city=Moscow&country1=Russia&country2=1-001&sex=M&"
+                                "email=b@b.ru&dater=d&R01=xxx&R02=xxx&R03=xxx&R04=0&R05=0&R06=0";
 
 QByteArray post(const QString& url, const QByteArray& body)
 {
@@ -53,8 +171,7 @@ TEST(ServerProgram, KeepsItsStateAcrossARestart)
         ASSERT_TRUE(m.hasMatch());
         EXPECT_NE(m.captured(2).toInt(), 0);
         const QString base = m.captured(1);
-        EXPECT_EQ(post(base + "/acc.php", "nick=Bob&pw=pw1&city=Moscow&country1=Russia&country2=1-001&sex=M&"
-                                          "email=e&dater=d&R01=xxx&R02=xxx&R03=xxx&R04=0&R05=0&R06=0"),
+        EXPECT_EQ(post(base + "/acc.php", Registration),
                   QByteArray("ok"));
         EXPECT_EQ(post(base + "/world.php", "gid=71&nick=Bob&city=Moscow&country=1-001&score=42&R7=M&R8=4.0&R9=#&R10=#*"),
                   QByteArray("$1#"));
@@ -72,13 +189,104 @@ TEST(ServerProgram, KeepsItsStateAcrossARestart)
                                QStringLiteral("5")});
         ASSERT_TRUE(unknown.process.waitForFinished(5000));
         EXPECT_NE(unknown.process.exitCode(), 0);
+        ServerProgram announce({QStringLiteral("--db"), db, QStringLiteral("--announce"),
+                                QStringLiteral("Back at noon")});
+        ASSERT_TRUE(announce.process.waitForFinished(5000));
+        EXPECT_EQ(announce.process.exitCode(), 0);
     }
     ServerProgram second({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), db});
     const auto m = address.match(second.firstLine());
     ASSERT_TRUE(m.hasMatch());
     const QString base = m.captured(1);
-    EXPECT_EQ(post(base + "/acc.php", "nick=Bob&pw=pw1&label0=0"), QByteArray("$Moscow Russia 1-001 M e d xxx xxx xxx 250 0 0$"));
+    EXPECT_EQ(post(base + "/acc.php", "nick=Bob&pw=pass1&label0=0"), QByteArray("$Moscow Russia 1-001 M b@b.ru d xxx xxx xxx 250 0 0$"));
     EXPECT_EQ(post(base + "/world.php", "rgid=71"), QByteArray("$1#"));
+    const QByteArray chat = post(base + "/world.php", "gid=100");
+    EXPECT_TRUE(chat.startsWith("$1 2 1 Moderator ") && chat.endsWith(" Back_at_noon*")) << chat.toStdString();
+}
+
+TEST(ServerProgram, MemoryStaysBoundedUnderFourHundredPostsOfOneMebibyte)
+{
+    QTemporaryDir dir;
+    ServerProgram server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
+                          dir.filePath(QStringLiteral("online.sqlite"))});
+    const QString base = server.base();
+    ASSERT_FALSE(base.isEmpty());
+    ASSERT_EQ(post(base + "/acc.php", "label1=0"), QByteArray("$0$"));
+    const qint64 before = server.residentKiB();
+    ASSERT_GT(before, 0);
+    const QByteArray body(1 << 20, 'a');
+    for (int i = 0; i < 400; ++i) {
+        // Half to a page nobody serves, half to the one page that takes a mebibyte.
+        const QByteArray path = i % 2 ? "/upload.php" : "/nothing.php";
+        rawExchange(port(base), "POST " + path + " HTTP/1.1\r\nContent-Type: text/plain\r\nContent-Length: " +
+                                    QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    }
+    EXPECT_EQ(post(base + "/acc.php", "label1=0"), QByteArray("$0$"));
+    EXPECT_LT(server.residentKiB() - before, 64 * 1024) << "KiB grown from " << before;
+}
+
+TEST(ServerProgram, ServesANewClientWhileElevenHundredIdleConnectionsAreOpen)
+{
+    constexpr int Idle = 1100;
+    if (!allowDescriptors(Idle + 256))
+        GTEST_SKIP() << "this process may not open " << Idle << " connections";
+    QTemporaryDir dir;
+    // The server gets the common limit of 1,024 descriptors, below the idle connections.
+    ServerProgram server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
+                          dir.filePath(QStringLiteral("online.sqlite"))},
+                         {1024, false});
+    const QString base = server.base();
+    ASSERT_FALSE(base.isEmpty());
+    // Each connects and sends half a request; a server that takes no more leaves the
+    // rest waiting for its backlog, and they give up after a second.
+    std::vector<int> idle;
+    for (int i = 0; i < Idle; ++i) {
+        const int fd = connectTo(port(base), true, 1);
+        if (fd < 0)
+            break;
+        idle.push_back(fd);
+        ::send(fd, "POST /acc.php HTTP/1.1\r\nContent-Length: 8\r\n", 44, MSG_NOSIGNAL);
+    }
+    EXPECT_EQ(idle.size(), size_t(Idle)) << "connections the server let in";
+    QThread::msleep(300);
+
+    const qint64 ticks = server.cpuTicks();
+    const QByteArray reply = rawExchange(port(base), "POST /acc.php HTTP/1.1\r\nContent-Length: 8\r\n\r\nlabel1=0");
+    EXPECT_TRUE(reply.startsWith("HTTP/1.1 200") && reply.endsWith("$0$")) << reply.toStdString();
+    QThread::msleep(500);
+    EXPECT_LT(server.cpuTicks() - ticks, sysconf(_SC_CLK_TCK) / 4) << "the server spins while it waits";
+    for (int fd : idle)
+        ::close(fd);
+}
+
+TEST(ServerProgram, AReadOnlyDatabaseWarnsAndRefusesWritesAsAStorageFailure)
+{
+    QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), QFile::Permissions(0x7777));
+    const QString db = dir.filePath(QStringLiteral("online.sqlite"));
+    {
+        ServerProgram first({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), db});
+        const QString base = first.base();
+        ASSERT_EQ(post(base + "/acc.php", Registration), QByteArray("ok"));
+        first.process.terminate();
+        ASSERT_TRUE(first.process.waitForFinished(5000));
+    }
+    ASSERT_TRUE(QFile::setPermissions(db, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ServerProgram server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), db}, {0, true});
+    const QString base = server.base();
+    ASSERT_FALSE(base.isEmpty());
+    QByteArray warning;
+    for (int i = 0; i < 50 && !warning.contains("takes no writes"); ++i) {
+        server.process.waitForReadyRead(100);
+        warning += server.process.readAllStandardError();
+    }
+    EXPECT_TRUE(warning.contains("takes no writes")) << warning.toStdString();
+    EXPECT_TRUE(post(base + "/acc.php", "nick=Bob&pw=pass1&label0=0").startsWith("$Moscow"));
+    const platform::HttpResult write =
+        platform::httpPostRaw(base + "/world.php", "gid=71&nick=Bob&city=Moscow&country=1-001&score=1&R7=M&R8=4.0&"
+                                                   "R9=#&R10=#*", "application/x-www-form-urlencoded");
+    EXPECT_EQ(write.status, 500);
+    EXPECT_EQ(write.body, QByteArray("Storage failure"));
 }
 
 } // namespace

@@ -67,16 +67,16 @@ TEST_F(ServerProtocolTest, AccountServiceRequestsAndReplies)
     run({
         {P::Account, BobRegistration, "ok"},
         {P::Account, BobRegistration, "is"},
-        {P::Account, "nick=bob&pw=x&city=Kazan&country1=Russia&country2=1-001&sex=M&email=e&dater=d&R01=xxx&R02=xxx&"
-                     "R03=xxx&R04=0&R05=0&R06=0", "ok"},   // nicks are case-sensitive
-        {P::Account, "nick=Ann&pw=pw&city=New York&country1=USA&country2=3-034&sex=W&email=e&dater=d&R01=x&R02=x&"
-                     "R03=x&R04=0&R05=0&R06=0", "fail"},
-        {P::Account, "nick=Ann&pw=pw&city=Paris$&country1=France&country2=1-015&sex=W&email=e&dater=d&R01=x&"
+        {P::Account, "nick=bob&pw=xkey&city=Kazan&country1=Russia&country2=1-001&sex=M&email=b@k.ru&dater=d&R01=xxx&"
+                     "R02=xxx&R03=xxx&R04=0&R05=0&R06=0", "ok"},   // nicks are case-sensitive
+        {P::Account, "nick=Ann&pw=pass2&city=New York&country1=USA&country2=3-034&sex=W&email=a@b.c&dater=d&R01=x&"
                      "R02=x&R03=x&R04=0&R05=0&R06=0", "fail"},
-        {P::Account, "nick=Kofi&pw=pw&city=Brazzaville&country1=&country2=6-012&sex=M&email=e&dater=d&R01=x&R02=x&"
-                     "R03=x&R04=0&R05=0&R06=0", "ok"},
+        {P::Account, "nick=Ann&pw=pass2&city=Paris$&country1=France&country2=1-015&sex=W&email=a@b.c&dater=d&R01=x&"
+                     "R02=x&R03=x&R04=0&R05=0&R06=0", "fail"},
+        {P::Account, "nick=Kofi&pw=kofi1&city=Brazzaville&country1=&country2=6-012&sex=M&email=k@k&dater=d&R01=x&"
+                     "R02=x&R03=x&R04=0&R05=0&R06=0", "ok"},
         {P::Account, "nick=Bob&pw=pass1&label0=0", "$Moscow Russia 1-001 M bob@mail.ru 01.02.2024 xxx xxx xxx 0 0 0$"},
-        {P::Account, "nick=Kofi&pw=pw&label0=0", "$Brazzaville  6-012 M e d x x x 0 0 0$"},
+        {P::Account, "nick=Kofi&pw=kofi1&label0=0", "$Brazzaville  6-012 M k@k d x x x 0 0 0$"},
         {P::Account, "nick=Bob&pw=wrong&label0=0", "no"},
         {P::Account, "nick=Nobody&pw=x&label0=0", "no"},
         {P::Account, "label1=0", "$3$"},
@@ -92,9 +92,9 @@ TEST_F(ServerProtocolTest, AccountServiceRequestsAndReplies)
                      "sol431score=1&sol431R1=0&sol431R2=#", "fail"},
         {P::Account, "nick=Bob&pw=pass1&sol431kon=1&sol431best=1&sol431rating=1&sol431ses=0&sol431konl=1&"
                      "sol431score=1&sol431R1=0&sol431R2=a b", "fail"},
-        {P::Account, "nick=bob&pw=x&solvdkon=2&solvdbest=10&solvdrating=60.2&solvdses=0&solvdkonl=2&"
+        {P::Account, "nick=bob&pw=xkey&solvdkon=2&solvdbest=10&solvdrating=60.2&solvdses=0&solvdkonl=2&"
                      "solvdscore=5&solvdR1=0&solvdR2=#", "ok"},
-        {P::Account, "nick=Kofi&pw=pw&sol431kon=2&sol431best=0&sol431rating=70.25&sol431ses=0&sol431konl=2&"
+        {P::Account, "nick=Kofi&pw=kofi1&sol431kon=2&sol431best=0&sol431rating=70.25&sol431ses=0&sol431konl=2&"
                      "sol431score=9&sol431R1=0&sol431R2=#", "ok"},
         // Places and the top ten by rating, highest first.
         {P::Account, "sol431rating=50", "$2$"},
@@ -123,9 +123,9 @@ TEST_F(ServerProtocolTest, AccountServiceRequestsAndReplies)
         {P::Account, "nick=Nobody&labelinforead=0", "no"},
     });
     // The reply text comes in code page 1251.
-    run({{P::Account, "nick=" + cp("Иван") + "&pw=p&city=" + cp("Тверь") + "&country1=Russia&country2=1-001&sex=M&"
-                      "email=e&dater=d&R01=x&R02=x&R03=x&R04=0&R05=0&R06=0", "ok"},
-         {P::Account, "nick=%C8%E2%E0%ED&pw=p&label0=0", "$" + cp("Тверь") + " Russia 1-001 M e d x x x 0 0 0$"}});
+    run({{P::Account, "nick=Ivan&pw=pass&city=" + cp("Тверь") + "&country1=Russia&country2=1-001&sex=M&"
+                      "email=i@v&dater=d&R01=x&R02=x&R03=x&R04=0&R05=0&R06=0", "ok"},
+         {P::Account, "nick=%49van&pw=pass&label0=0", "$" + cp("Тверь") + " Russia 1-001 M i@v d x x x 0 0 0$"}});
 }
 
 TEST_F(ServerProtocolTest, WorldListsPlacesTiesOwnRowsAndChat)

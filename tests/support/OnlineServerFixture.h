@@ -24,6 +24,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ProgramFolderFixture::SetUp());
         server = std::make_unique<VardelinServer::OnlineServer>();
         ASSERT_TRUE(server->open(dir.filePath(QStringLiteral("server.sqlite")))) << server->error().toStdString();
+        // The server's own bounded log, with the headers and the start of each body.
+        server->keepLog({LogLines, LogBodyBytes});
         ASSERT_TRUE(server->listen()) << server->error().toStdString();
         saved_ = {Settings::RatingServiceAddress, Settings::RatingServiceAddressCoded, Settings::StatServiceAddress,
                   Settings::StatServiceAddressCoded, Settings::AccountServiceAddress, Online::StatTableAddressCoded,
@@ -67,6 +69,9 @@ protected:
         ServerAddresses::StatusPageAddress = Scrambler::ScrambleText(url(P::Status), Scrambler::KeySettings);
         ServerAddresses::ConfigPageAddress = Scrambler::ScrambleText(url(P::Config), Scrambler::KeySettings);
     }
+
+    static constexpr int LogLines = 1000;
+    static constexpr int LogBodyBytes = 4096;
 
     QString account() const { return server->url(QLatin1String(VardelinServer::Paths::Account)); }
 
