@@ -362,7 +362,8 @@ bool ColumnSelected(int s, int h)
 
 // ---- the end ----
 
-void EndTest()
+// Only the end after a deal from the deck holds the window until its sound has played.
+void EndTest(bool afterDeal = false)
 {
     DrawProgress5(false);
     int count = 0;
@@ -375,7 +376,7 @@ void EndTest()
         for (auto* image : {Form1->ImageKon, Form1->ImageTuzi, Form1->ImageStol, Form1->ImageKoloda, Form1->ImageTablo2})
             if (image)
                 image->repaintNow();
-    Kit::PlaySound(GameWon ? "WavKoGood" : "WavKoBads", true);
+    Kit::PlaySound(GameWon ? "WavKoGood" : "WavKoBads", afterDeal);
     if (GameWon)
         Celebration::StartWinBalloons();
     GameOver = 1;
@@ -438,7 +439,7 @@ void ClickStock()
             int count = 0;
             if (CountMoves5(count)) {
                 TakeBackUndo();
-                EndTest();
+                EndTest(true);
             } else {
                 Kit::PlaySound("WavCardUp");
             }
