@@ -207,6 +207,7 @@ void unclePelkUndo(TTableSurface& form)
 {
     if (!UndoFlag)
         return;
+    Group5::DropSelection5();
     const int top = WasteCount - 1;
     const TCardCode card = WasteCards[top];
     const Byte value = WasteValues[top];

@@ -232,13 +232,7 @@ void DealFromKolodaPelk()
     WasteValues[WasteCount] = value;
     ++WasteCount;
     RedrawPelkDeck();
-    const int s = SelectedPile;
-    if (s >= 1 && s <= 8)
-        if (PictureControl* table = Image(&TTableSurface::ImageStol)) {
-            CardDrawing::DrawCardOutline(PileTopX[s], PileTopY[s], 1, table->canvas());
-            table->update();
-        }
-    SelectedPile = 0;
+    DropSelection5();
 }
 
 void SequenceToFoundation5(int Column)
