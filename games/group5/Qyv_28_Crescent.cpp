@@ -68,12 +68,6 @@ void RotationOffer()
         Kit::PlaySound("WavStopka");
 }
 
-void Refit(int p)
-{
-    ColumnStep[p] = CrescentFanStep(p);
-    RedrawColumn5(p, 0);
-}
-
 void EndTest()
 {
     if (!DragActive && !GameOver)
@@ -92,14 +86,14 @@ bool MoveTop(int s, int to, int f, int flyMode)
 {
     const QPoint from(CrescentTopX(s), CrescentTopY(s));
     const TCard5 c = TakePileTop5(s);
-    Refit(s);
+    Refit5(s);
     const QPoint dest = to != 0 ? CrescentSlotPlace(to, PileCounts[to]) : QPoint(FoundationPosX[f], FoundationPosY[f]);
     if (Settings::MoveMode >= flyMode)
         Kit::FlyCard(from.x(), from.y(), dest.x(), dest.y(), c.code);
     if (to == 0)
         return LayOnFoundation5(f, c);
     LayOnPile5(to, c);
-    Refit(to);
+    Refit5(to);
     return false;
 }
 
@@ -175,15 +169,15 @@ void Drop(int X, int Y)
         DrawInfoPanel5();
         RotationOffer();
         if (fromPile)
-            Refit(source);
+            Refit5(source);
     } else if (!inZone && pdrop != 0 && PileTakes(pdrop, c)) {
         LayOnPile5(pdrop, c);
-        Refit(pdrop);
+        Refit5(pdrop);
         if (pdrop != source) {
             ++MoveCounter;
             Kit::PlaySound("WavCardUp");
             if (fromPile)
-                Refit(source);
+                Refit5(source);
             DrawInfoPanel5();
             RotationOffer();
         } else {
@@ -441,24 +435,13 @@ void CrescentMouseMove(platform::ShiftState /*Shift*/, int X, int Y)
 
 void CrescentMouseUp(platform::MouseButton /*Button*/, platform::ShiftState /*Shift*/, int X, int Y)
 {
-    Kit::RestoreScreenCursor();
-    UndoFlag = 0;
-    if (DragActive)
-        Drop(X, Y);
-    DragActive = 0;
+    Release5(X, Y, Drop);
     EndTest();
 }
 
 void CrescentDblClick()
 {
-    // A drag whose release never came puts its card back first.
-    const int source = DragSourcePile;
-    Kit::EndDragOnDoubleClick([source] {
-        PutBack(source);
-        DragSourcePile = 0;
-    });
-    if (Settings::MoveMode == 2)
-        SendToFoundation();
+    DoubleClick5(PutBack, SendToFoundation);
     EndTest();
 }
 

@@ -53,12 +53,6 @@ int FoundationAt(int X, int Y)
     return 0;
 }
 
-void Refit(int n)
-{
-    ColumnStep[n] = KleverFanStep(n);
-    RedrawColumn5(n, 0);
-}
-
 // After a completed move: a table without a move offers the redeal.
 void RedealOffer()
 {
@@ -97,7 +91,7 @@ void MoveTop(int s, int to, int f)
 {
     const int fromY = KleverTopY(s);
     const TCard5 c = TakePileTop5(s);
-    Refit(s);
+    Refit5(s);
     const int toX = to != 0 ? KleverPileX(to) : FoundationX[f];
     const int toY = to != 0 ? NextSlotY(to) : FoundationY;
     if (Settings::MoveMode == 1)
@@ -105,7 +99,7 @@ void MoveTop(int s, int to, int f)
     bool complete = false;
     if (to != 0) {
         LayOnPile5(to, c);
-        Refit(to);
+        Refit5(to);
     } else {
         complete = LayOnFoundation5(f, c);
     }
@@ -167,14 +161,14 @@ void Drop(int X, int Y)
         Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
         MoveTail();
         if (fromFan)
-            Refit(source);
+            Refit5(source);
     } else if (inFans && pdrop != 0 && FanTakes(pdrop, c)) {
         LayOnPile5(pdrop, c);
-        Refit(pdrop);
+        Refit5(pdrop);
         if (pdrop != source) {
             Kit::PlaySound("WavCardUp");
             if (fromFan)
-                Refit(source);
+                Refit5(source);
             MoveTail();
         } else {
             DrawInfoPanel5();
@@ -204,7 +198,7 @@ void SendToFoundation()
         return;
     const int fromY = KleverTopY(n);
     TakePileTop5(n);
-    Refit(n);
+    Refit5(n);
     Kit::FlyCard(KleverPileX(n), fromY, FoundationX[f], FoundationY, c.code);
     const bool complete = LayOnFoundation5(f, c);
     Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
@@ -328,24 +322,13 @@ void KleverMouseMove(platform::ShiftState /*Shift*/, int X, int Y)
 
 void KleverMouseUp(platform::MouseButton /*Button*/, platform::ShiftState /*Shift*/, int X, int Y)
 {
-    Kit::RestoreScreenCursor();
-    UndoFlag = 0;
-    if (DragActive)
-        Drop(X, Y);
-    DragActive = 0;
+    Release5(X, Y, Drop);
     EndTest(false);
 }
 
 void KleverDblClick()
 {
-    // A drag whose release never came puts its card back first.
-    const int source = DragSourcePile;
-    Kit::EndDragOnDoubleClick([source] {
-        PutBack(source);
-        DragSourcePile = 0;
-    });
-    if (Settings::MoveMode == 2)
-        SendToFoundation();
+    DoubleClick5(PutBack, SendToFoundation);
     EndTest(false);
 }
 

@@ -1,9 +1,14 @@
 #include "games/group5/Qyv_Help2_5_Play.h"
 
 #include "games/group5/Qyv_Help2_5.h"
+#include "foundation/FanSteps.h"
+#include "foundation/Settings.h"
+#include "games/kit/KitCursors.h"
 #include "games/kit/KitDrag.h"
 #include "games/kit/KitFlight.h"
 #include "games/kit/KitTable.h"
+
+#include <algorithm>
 
 namespace Group5 {
 
@@ -112,6 +117,54 @@ Kit::TEnd EndTest5(Kit::TPanelOrder wonPanel, Kit::TPanelOrder lostPanel)
     t.WonPanel = wonPanel;
     t.LostPanel = lostPanel;
     return Kit::RunEndTest(t, true);
+}
+
+bool InBox5(int X, int Y, int left, int top, int right, int bottom)
+{
+    return X >= left && X <= right && Y >= top && Y <= bottom;
+}
+
+void Refit5(int A, int B)
+{
+    switch (CurrentGameId) {
+    case Lucie:
+        LucieFanSteps[A][B] = LucieFanStep(std::clamp(LucieFanNext[A][B] - 1, 0, 15));
+        break;
+    case Crescent:
+    case OpenCrescent: ColumnStep[A] = CrescentFanStep(A); break;
+    case Clover: ColumnStep[A] = KleverFanStep(A); break;
+    case FortyThieves: ColumnStep[A] = FortyThievesFanStep(A); break;
+    case Miss: ColumnStep[A] = MissFanStep(A); break;
+    default: break;
+    }
+    RedrawColumn5(A, B);
+}
+
+void MoveDone5(bool complete)
+{
+    ++MoveCounter;
+    Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
+    DrawInfoPanel5();
+}
+
+void Release5(int X, int Y, const std::function<void(int X, int Y)>& drop)
+{
+    Kit::RestoreScreenCursor();
+    UndoFlag = 0;
+    if (DragActive)
+        drop(X, Y);
+    DragActive = 0;
+}
+
+void DoubleClick5(const std::function<void(int source)>& putBack, const std::function<void()>& send)
+{
+    const int source = DragSourcePile;
+    Kit::EndDragOnDoubleClick([source, &putBack] {
+        putBack(source);
+        DragSourcePile = 0;
+    });
+    if (Settings::MoveMode == 2)
+        send();
 }
 
 } // namespace Group5

@@ -6,6 +6,8 @@
 #include "foundation/GameState.h"
 #include "games/kit/KitEnd.h"
 
+#include <functional>
+
 namespace Group5 {
 
 struct TCard5 {
@@ -44,5 +46,23 @@ TClickSelect ClickSelect5(int hit, int x, int y);
 // The group's end test: won (IsGameWon5), else stuck (CountMoves5) ends the game with
 // "To menu"; the info panel drawn before or after the score window as the game has it.
 Kit::TEnd EndTest5(Kit::TPanelOrder wonPanel, Kit::TPanelOrder lostPanel);
+
+// Whether (X, Y) lies in the box from (left, top) to (right, bottom), bounds in.
+bool InBox5(int X, int Y, int left, int top, int right, int bottom);
+
+// Pile (A, B) refitted: its step set for the cards it holds (the game's fan step) and
+// repainted. A the pile; Lucie A the row and B the place.
+void Refit5(int A, int B = 0);
+
+// A completed move: counted, its sound ("WavStopka" when it completed a foundation,
+// else "WavCardUp") and the info panel.
+void MoveDone5(bool complete);
+
+// The release's common part: the drag's screen cursor back, the take-back gone and a
+// dragged card handed to `drop`; the drag is over afterwards.
+void Release5(int X, int Y, const std::function<void(int X, int Y)>& drop);
+// The double click's common part: a drag whose release never came gives its card back
+// to `putBack` (with its source); in drag mode `send` then sends a card home.
+void DoubleClick5(const std::function<void(int source)>& putBack, const std::function<void()>& send);
 
 } // namespace Group5
