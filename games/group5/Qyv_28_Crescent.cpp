@@ -80,21 +80,11 @@ void ToggleFrameOf(int p)
         Kit::ToggleSelectionFrame(CrescentTopX(p), CrescentTopY(p));
 }
 
-// The top of pile s to pile `to` or, when `to` is 0, to foundation f. Flies in move mode
-// `flyMode` and up; returns whether a foundation was completed.
+// The top of pile s to pile `to` or, when `to` is 0, to foundation f.
 bool MoveTop(int s, int to, int f, int flyMode)
 {
-    const QPoint from(CrescentTopX(s), CrescentTopY(s));
-    const TCard5 c = TakePileTop5(s);
-    Refit5(s);
     const QPoint dest = to != 0 ? CrescentSlotPlace(to, PileCounts[to]) : QPoint(FoundationPosX[f], FoundationPosY[f]);
-    if (Settings::MoveMode >= flyMode)
-        Kit::FlyCard(from.x(), from.y(), dest.x(), dest.y(), c.code);
-    if (to == 0)
-        return LayOnFoundation5(f, c);
-    LayOnPile5(to, c);
-    Refit5(to);
-    return false;
+    return MoveTop5(s, to, f, QPoint(CrescentTopX(s), CrescentTopY(s)), dest, flyMode);
 }
 
 bool ClickPile(int hit)

@@ -89,20 +89,8 @@ void ToggleFrameOf(int n)
 // move mode 1.
 void MoveTop(int s, int to, int f)
 {
-    const int fromY = KleverTopY(s);
-    const TCard5 c = TakePileTop5(s);
-    Refit5(s);
-    const int toX = to != 0 ? KleverPileX(to) : FoundationX[f];
-    const int toY = to != 0 ? NextSlotY(to) : FoundationY;
-    if (Settings::MoveMode == 1)
-        Kit::FlyCard(KleverPileX(s), fromY, toX, toY, c.code);
-    bool complete = false;
-    if (to != 0) {
-        LayOnPile5(to, c);
-        Refit5(to);
-    } else {
-        complete = LayOnFoundation5(f, c);
-    }
+    const QPoint dest = to != 0 ? QPoint(KleverPileX(to), NextSlotY(to)) : QPoint(FoundationX[f], FoundationY);
+    const bool complete = MoveTop5(s, to, f, QPoint(KleverPileX(s), KleverTopY(s)), dest);
     Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
     ClearSelection5();
     MoveTail();
@@ -196,11 +184,7 @@ void SendToFoundation()
     const int f = Kit::FittingFoundation(Kit::TFoundationSearch::Last, 4, [&](int g) { return FoundationTakes(g, c); });
     if (f == 0)
         return;
-    const int fromY = KleverTopY(n);
-    TakePileTop5(n);
-    Refit5(n);
-    Kit::FlyCard(KleverPileX(n), fromY, FoundationX[f], FoundationY, c.code);
-    const bool complete = LayOnFoundation5(f, c);
+    const bool complete = MoveTop5(n, 0, f, QPoint(KleverPileX(n), KleverTopY(n)), QPoint(FoundationX[f], FoundationY), 0);
     Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
     MoveTail();
 }

@@ -197,12 +197,7 @@ bool ClickColumn(int hit)
     if (top == 0 || !ColumnTakes(hit, PileCards[s][top], PileValues[s][top]))
         return false;
     ToggleFrameOf(s);
-    const int fromY = FortyThievesTopY(s);
-    const TCard5 c = TakePileTop5(s);
-    Refit5(s);
-    if (Settings::MoveMode == 1)
-        Kit::FlyCard(FortyThievesColumnX(s), fromY, PosX[hit], NextSlotY(hit), c.code);
-    LayOnColumn(hit, c);
+    MoveTop5(s, hit, 0, QPoint(FortyThievesColumnX(s), FortyThievesTopY(s)), QPoint(PosX[hit], NextSlotY(hit)));
     ClearSelection5();
     MoveTail(false);
     return true;
@@ -217,12 +212,8 @@ bool ColumnToFoundation(int f)
     if (top == 0 || !FoundationTakes(f, PileCards[s][top], PileValues[s][top]))
         return false;
     ToggleFrameOf(s);
-    const int fromY = FortyThievesTopY(s);
-    const TCard5 c = TakePileTop5(s);
-    Refit5(s);
-    if (Settings::MoveMode == 1)
-        Kit::FlyCard(FortyThievesColumnX(s), fromY, FoundationX[f], FoundationY, c.code);
-    const bool complete = LayOnFoundation5(f, c);
+    const bool complete = MoveTop5(s, 0, f, QPoint(FortyThievesColumnX(s), FortyThievesTopY(s)),
+                                   QPoint(FoundationX[f], FoundationY));
     ClearSelection5();
     MoveTail(complete);
     return true;
@@ -343,11 +334,8 @@ void SendToFoundation()
                                              [&](int g) { return FoundationTakes(g, c.code, c.value); });
         if (f == 0)
             return;
-        const int fromY = FortyThievesTopY(n);
-        TakePileTop5(n);
-        Refit5(n);
-        Kit::FlyCard(FortyThievesColumnX(n), fromY, FoundationX[f], FoundationY, c.code);
-        MoveTail(LayOnFoundation5(f, c));
+        MoveTail(MoveTop5(n, 0, f, QPoint(FortyThievesColumnX(n), FortyThievesTopY(n)),
+                          QPoint(FoundationX[f], FoundationY), 0));
         return;
     }
     if (WasteCount < 2)

@@ -140,6 +140,19 @@ void Refit5(int A, int B)
     RedrawColumn5(A, B);
 }
 
+bool MoveTop5(int s, int to, int f, QPoint from, QPoint dest, int flyMode)
+{
+    const TCard5 c = TakePileTop5(s);
+    Refit5(s);
+    if (Settings::MoveMode >= flyMode)
+        Kit::FlyCard(from.x(), from.y(), dest.x(), dest.y(), c.code);
+    if (to == 0)
+        return LayOnFoundation5(f, c);
+    LayOnPile5(to, c);
+    Refit5(to);
+    return false;
+}
+
 void MoveDone5(bool complete)
 {
     ++MoveCounter;

@@ -6,6 +6,7 @@
 #include "foundation/GameState.h"
 #include "games/kit/KitEnd.h"
 
+#include <QPoint>
 #include <functional>
 
 namespace Group5 {
@@ -53,6 +54,11 @@ bool InBox5(int X, int Y, int left, int top, int right, int bottom);
 // Pile (A, B) refitted: its step set for the cards it holds (the game's fan step) and
 // repainted. A the pile; Lucie A the row and B the place.
 void Refit5(int A, int B = 0);
+
+// The top of pile s to pile `to` or, when `to` is 0, to foundation f: s refitted, the
+// card flown from `from` to `dest` in move mode `flyMode` and up, the pile it lands on
+// refitted. True when it completed a foundation.
+bool MoveTop5(int s, int to, int f, QPoint from, QPoint dest, int flyMode = 1);
 
 // A completed move: counted, its sound ("WavStopka" when it completed a foundation,
 // else "WavCardUp") and the info panel.
