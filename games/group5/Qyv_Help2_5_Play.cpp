@@ -78,9 +78,11 @@ void PutHeldBack5(int p)
     RedrawColumn5(p, 0);
 }
 
-TClickSelect ClickSelect5(int hit, int x, int y)
+TClickSelect ClickSelect5(int hit, int x, int y) { return ClickSelect5(hit, x, y, TopSlot5(hit) != 0); }
+
+TClickSelect ClickSelect5(int hit, int x, int y, bool holds)
 {
-    if (SelectedPile == 0 && TopSlot5(hit) != 0) {
+    if (SelectedPile == 0 && holds) {
         Kit::PlaySound("WavDown");
         Kit::ToggleSelectionFrame(x, y);
         SelectedPile = DragSourcePile = HitPile = hit;
@@ -134,6 +136,7 @@ void Refit5(int A, int B)
     case OpenCrescent: ColumnStep[A] = CrescentFanStep(A); break;
     case Clover: ColumnStep[A] = KleverFanStep(A); break;
     case FortyThieves: ColumnStep[A] = FortyThievesFanStep(A); break;
+    case Alzhir: ColumnStep[A] = AlzhirFanStep(A); break;
     case Miss: ColumnStep[A] = MissFanStep(A); break;
     default: break;
     }

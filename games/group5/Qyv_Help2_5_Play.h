@@ -43,6 +43,8 @@ void ClearSelection5();
 // deselected ("WavCancel", the frame off). Another pile is left to the caller.
 enum class TClickSelect { Other, Selected, Deselected };
 TClickSelect ClickSelect5(int hit, int x, int y);
+// The same for a place that is no pile of PileCards (`holds`: it has a card).
+TClickSelect ClickSelect5(int hit, int x, int y, bool holds);
 
 // The group's end test: won (IsGameWon5), else stuck (CountMoves5) ends the game with
 // "To menu"; the info panel drawn before or after the score window as the game has it.
