@@ -106,10 +106,12 @@ void ClearSelection5()
     HitPos = 0;
 }
 
-Kit::TEnd EndTest5(Kit::TPanelOrder wonPanel, Kit::TPanelOrder lostPanel)
+Kit::TEnd EndTest5(Kit::TPanelOrder wonPanel, Kit::TPanelOrder lostPanel, const TEnd5& own)
 {
     Kit::TEndTest t;
-    t.Won = [] { return IsGameWon5(); };
+    t.Won = own.Won ? own.Won : [] { return IsGameWon5(); };
+    t.StuckOnlyWhen = own.StuckOnlyWhen;
+    t.StopkaWhenDry = own.StopkaWhenDry;
     t.Stuck = [] {
         int count = 0;
         return CountMoves5(count);

@@ -48,7 +48,15 @@ TClickSelect ClickSelect5(int hit, int x, int y, bool holds);
 
 // The group's end test: won (IsGameWon5), else stuck (CountMoves5) ends the game with
 // "To menu"; the info panel drawn before or after the score window as the game has it.
-Kit::TEnd EndTest5(Kit::TPanelOrder wonPanel, Kit::TPanelOrder lostPanel);
+// A game's own part of it: its won test where the engine's has none (Busy Aces, Lucie),
+// and a stuck table that ends the game only while StuckOnlyWhen holds, else runs dry
+// ("WavStopka", RanDry) as Kit::TEndTest has it.
+struct TEnd5 {
+    std::function<bool()> Won;
+    std::function<bool()> StuckOnlyWhen;
+    bool StopkaWhenDry = false;
+};
+Kit::TEnd EndTest5(Kit::TPanelOrder wonPanel, Kit::TPanelOrder lostPanel, const TEnd5& own = {});
 
 // Whether (X, Y) lies in the box from (left, top) to (right, bottom), bounds in.
 bool InBox5(int X, int Y, int left, int top, int right, int bottom);
