@@ -100,12 +100,7 @@ bool ClickPile(int hit)
     const int s = SelectedPile;
     if (s < 1 || s > 16 || TopSlot5(s) == 0 || !PileTakes(hit, PileTop5(s)))
         return false;
-    ToggleFrameOf(s);
-    MoveTop(s, hit, 0, 1);
-    Kit::PlaySound("WavCardUp");
-    ClearSelection5();
-    ++MoveCounter;
-    DrawInfoPanel5();
+    MoveSelectedTop5(hit, 0, QPoint(CrescentTopX(s), CrescentTopY(s)), CrescentSlotPlace(hit, PileCounts[hit]));
     RotationOffer();
     OfferButton();
     return true;
@@ -116,12 +111,7 @@ bool PileToFoundation(int f)
     const int s = SelectedPile;
     if (s < 1 || s > 16 || TopSlot5(s) == 0 || !FoundationTakes(f, PileTop5(s)))
         return false;
-    ToggleFrameOf(s);
-    const bool complete = MoveTop(s, 0, f, 1);
-    Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
-    ClearSelection5();
-    ++MoveCounter;
-    DrawInfoPanel5();
+    MoveSelectedTop5(0, f, QPoint(CrescentTopX(s), CrescentTopY(s)), QPoint(FoundationPosX[f], FoundationPosY[f]));
     RotationOffer();
     OfferButton();
     return true;

@@ -85,15 +85,13 @@ void ToggleFrameOf(int n)
         Kit::ToggleSelectionFrame(KleverPileX(n), KleverTopY(n));
 }
 
-// The top of fan s to fan `to` (or to foundation f when `to` is 0), with the flight of
-// move mode 1.
-void MoveTop(int s, int to, int f)
+// The selected fan's top to fan `to` (or to foundation f when `to` is 0).
+void MoveSelected(int to, int f)
 {
+    const int s = SelectedPile;
     const QPoint dest = to != 0 ? QPoint(KleverPileX(to), NextSlotY(to)) : QPoint(FoundationX[f], FoundationY);
-    const bool complete = MoveTop5(s, to, f, QPoint(KleverPileX(s), KleverTopY(s)), dest);
-    Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
-    ClearSelection5();
-    MoveTail();
+    MoveSelectedTop5(to, f, QPoint(KleverPileX(s), KleverTopY(s)), dest);
+    RedealOffer();
 }
 
 bool ClickFan(int hit)
@@ -103,8 +101,7 @@ bool ClickFan(int hit)
     const int s = SelectedPile;
     if (s < 1 || s > 16 || TopSlot5(s) == 0 || !FanTakes(hit, PileTop5(s)))
         return false;
-    ToggleFrameOf(s);
-    MoveTop(s, hit, 0);
+    MoveSelected(hit, 0);
     return true;
 }
 
@@ -113,8 +110,7 @@ bool FanToFoundation(int f)
     const int s = SelectedPile;
     if (s < 1 || s > 16 || TopSlot5(s) == 0 || !FoundationTakes(f, PileTop5(s)))
         return false;
-    ToggleFrameOf(s);
-    MoveTop(s, 0, f);
+    MoveSelected(0, f);
     return true;
 }
 

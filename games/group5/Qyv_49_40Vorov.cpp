@@ -91,12 +91,17 @@ void UpdateGiveUp()
     Form1->Button8->setEnabled(StockCount == 0 && SelectedPile == 0);
 }
 
-void MoveTail(bool complete)
+void AfterMove()
 {
-    MoveDone5(complete);
     int count = 0;
     CountMoves5(count);
     UpdateGiveUp();
+}
+
+void MoveTail(bool complete)
+{
+    MoveDone5(complete);
+    AfterMove();
 }
 
 void EndTest(bool pressInClickMode)
@@ -196,10 +201,8 @@ bool ClickColumn(int hit)
     const int top = TopSlot5(s);
     if (top == 0 || !ColumnTakes(hit, PileCards[s][top], PileValues[s][top]))
         return false;
-    ToggleFrameOf(s);
-    MoveTop5(s, hit, 0, QPoint(FortyThievesColumnX(s), FortyThievesTopY(s)), QPoint(PosX[hit], NextSlotY(hit)));
-    ClearSelection5();
-    MoveTail(false);
+    MoveSelectedTop5(hit, 0, QPoint(FortyThievesColumnX(s), FortyThievesTopY(s)), QPoint(PosX[hit], NextSlotY(hit)));
+    AfterMove();
     return true;
 }
 
@@ -211,11 +214,8 @@ bool ColumnToFoundation(int f)
     const int top = TopSlot5(s);
     if (top == 0 || !FoundationTakes(f, PileCards[s][top], PileValues[s][top]))
         return false;
-    ToggleFrameOf(s);
-    const bool complete = MoveTop5(s, 0, f, QPoint(FortyThievesColumnX(s), FortyThievesTopY(s)),
-                                   QPoint(FoundationX[f], FoundationY));
-    ClearSelection5();
-    MoveTail(complete);
+    MoveSelectedTop5(0, f, QPoint(FortyThievesColumnX(s), FortyThievesTopY(s)), QPoint(FoundationX[f], FoundationY));
+    AfterMove();
     return true;
 }
 

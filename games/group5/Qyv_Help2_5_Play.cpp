@@ -158,6 +158,16 @@ bool MoveTop5(int s, int to, int f, QPoint from, QPoint dest, int flyMode)
     return false;
 }
 
+bool MoveSelectedTop5(int to, int f, QPoint from, QPoint dest)
+{
+    const int s = SelectedPile;
+    Kit::ToggleSelectionFrame(from.x(), from.y());
+    const bool complete = MoveTop5(s, to, f, from, dest);
+    ClearSelection5();
+    MoveDone5(complete);
+    return complete;
+}
+
 void MoveDone5(bool complete)
 {
     ++MoveCounter;

@@ -70,6 +70,11 @@ void Refit5(int A, int B = 0);
 // refitted. True when it completed a foundation.
 bool MoveTop5(int s, int to, int f, QPoint from, QPoint dest, int flyMode = 1);
 
+// Click modes: the selected pile's top card (its frame at `from`) to pile `to` or, when
+// `to` is 0, to foundation f, with MoveTop5; the selection emptied and the move done
+// (MoveDone5). The caller has checked the move. True when it completed a foundation.
+bool MoveSelectedTop5(int to, int f, QPoint from, QPoint dest);
+
 // A completed move: counted, its sound ("WavStopka" when it completed a foundation,
 // else "WavCardUp") and the info panel.
 void MoveDone5(bool complete);
