@@ -140,39 +140,23 @@ void Drop(int X, int Y)
     const int fdrop = Kit::PlaceByCorner(X, Y, places);
     const bool inZone = X >= FoundationPosX[1] - near && X <= FoundationPosX[4] + CardWidth
                         && Y >= FoundationPosY[1] - near && Y <= FoundationPosY[8] + CardHeight;
-    const bool fromPile = source >= 1 && source <= 16;
-
-    if (inZone && fdrop != 0 && FoundationTakes(fdrop, c)) {
-        const bool complete = LayOnFoundation5(fdrop, c);
-        ++MoveCounter;
-        Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
-        DrawInfoPanel5();
-        RotationOffer();
-        if (fromPile)
-            Refit5(source);
-    } else if (!inZone && pdrop != 0 && PileTakes(pdrop, c)) {
-        LayOnPile5(pdrop, c);
-        Refit5(pdrop);
-        if (pdrop != source) {
-            ++MoveCounter;
-            Kit::PlaySound("WavCardUp");
-            if (fromPile)
-                Refit5(source);
-            DrawInfoPanel5();
-            RotationOffer();
-        } else {
-            DrawInfoPanel5();
-        }
-    } else if (fromPile) {
+    TDrop5 d;
+    if (inZone && fdrop != 0 && FoundationTakes(fdrop, c))
+        d.Foundation = fdrop;
+    else if (!inZone && pdrop != 0 && PileTakes(pdrop, c))
+        d.Pile = pdrop;
+    d.Piles = 16;
+    d.AfterMove = RotationOffer;
+    d.Refused = [X, Y, c, source] {
+        if (source < 1 || source > 16)
+            return;
         if (Kit::FarFromPress(X, Y))
             Kit::PlaySound("WavCancel");
         const QPoint home = CrescentSlotPlace(source, PileCounts[source]);
         Kit::FlyBackIfFar(Kit::TFlyBack::BeyondThirty, X, Y, home.x(), home.y(), c.code);
         PutBack(source);
-    }
-    Kit::ClearHeld();
-    DragSourcePile = 0;
-    DragActive = 0;
+    };
+    DropHeld5(d);
 }
 
 // Drag mode's double click: a King foundation first, else an Ace foundation.
@@ -188,10 +172,7 @@ void SendToFoundation()
             + 4;
     if (f == 4)
         return;
-    const bool complete = MoveTop(n, 0, f, 0);
-    ++MoveCounter;
-    Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
-    DrawInfoPanel5();
+    MoveDone5(MoveTop(n, 0, f, 0));
     RotationOffer();
 }
 

@@ -141,13 +141,18 @@ void GiveUpWhenDry()
 
 // After every completed move: "WavStopka" when the table is dry while the stock still
 // holds cards.
-void MoveTail(bool complete)
+void AfterMove()
 {
-    MoveDone5(complete);
     int count = 0;
     CountMoves5(count);
     if (count == 0 && StockCount > 0)
         Kit::PlaySound("WavStopka");
+}
+
+void MoveTail(bool complete)
+{
+    MoveDone5(complete);
+    AfterMove();
 }
 
 void EndTest(bool pressInClickMode)
@@ -293,35 +298,22 @@ void Drop(int X, int Y)
             cdrop = q;
     const bool inFoundations = X >= FoundationX[1] - near && X <= FoundationX[8] + CardWidth
                                && Y >= FoundationY - near && Y <= FoundationY + CardHeight;
-    bool placed = false;
-    if (inFoundations) {
-        // The foundation zone never drops on a column.
-        if (fdrop != 0 && FoundationTakes(fdrop, c)) {
-            const bool complete = LayOnFoundation5(fdrop, c);
-            if (IsColumn(source))
-                Refit5(source);
-            MoveTail(complete);
-            placed = true;
-        }
-    } else if (cdrop != 0 && ColumnTakes(cdrop, c)) {
-        LayOnColumn(cdrop, c);
-        if (cdrop != source) {
-            RepaintSource(source);
-            MoveTail(false);
-        } else {
-            DrawInfoPanel5();
-        }
-        placed = true;
-    }
-    if (!placed) {
+    TDrop5 d;
+    // The foundation zone never drops on a column.
+    if (inFoundations && fdrop != 0 && FoundationTakes(fdrop, c))
+        d.Foundation = fdrop;
+    else if (!inFoundations && cdrop != 0 && ColumnTakes(cdrop, c))
+        d.Pile = cdrop;
+    d.SourceLeft = RepaintSource;
+    d.AfterMove = AfterMove;
+    d.Refused = [X, Y, c, source] {
         const QPoint home = HomeOf(source);
         if (Kit::CancelSounds(Kit::TCancelRule::FromPlace, X, Y, home.x(), home.y()))
             Kit::PlaySound("WavCancel");
         Kit::FlyBackIfFar(Kit::TFlyBack::BeyondThirty, X, Y, home.x(), home.y(), c.code);
         PutBack(source, c);
-    }
-    Kit::ClearHeld();
-    DragSourcePile = 0;
+    };
+    DropHeld5(d);
     GiveUpWhenDry();
 }
 

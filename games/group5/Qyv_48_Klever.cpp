@@ -64,13 +64,6 @@ void RedealOffer()
         Form1->Button8->setEnabled(count == 0);
 }
 
-void MoveTail()
-{
-    ++MoveCounter;
-    DrawInfoPanel5();
-    RedealOffer();
-}
-
 void EndTest(bool pressInClickMode)
 {
     if (DragActive || GameOver)
@@ -123,7 +116,6 @@ void PutBack(int source)
 void Drop(int X, int Y)
 {
     Kit::RemoveDragSprite();
-    const int source = DragSourcePile;
     const TCard5 c = HeldCard5();
     const int near = Scaled(30);
     std::vector<QPoint> places;
@@ -138,36 +130,25 @@ void Drop(int X, int Y)
                                && Y >= FoundationY - near && Y <= FoundationY + CardHeight;
     const bool inFans = X >= PosX[1] - near && X <= PosX[8] + CardWidth && Y >= PosY[1] - near
                         && Y <= PosY[2] + CardHeight + Scaled(70);
-    const bool fromFan = source >= 1 && source <= 16;
-
-    if (inFoundations && fdrop != 0 && FoundationTakes(fdrop, c)) {
-        const bool complete = LayOnFoundation5(fdrop, c);
-        Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
-        MoveTail();
-        if (fromFan)
-            Refit5(source);
-    } else if (inFans && pdrop != 0 && FanTakes(pdrop, c)) {
-        LayOnPile5(pdrop, c);
-        Refit5(pdrop);
-        if (pdrop != source) {
-            Kit::PlaySound("WavCardUp");
-            if (fromFan)
-                Refit5(source);
-            MoveTail();
-        } else {
-            DrawInfoPanel5();
-        }
-    } else if (fromFan) {
+    TDrop5 d;
+    if (inFoundations && fdrop != 0 && FoundationTakes(fdrop, c))
+        d.Foundation = fdrop;
+    else if (inFans && pdrop != 0 && FanTakes(pdrop, c))
+        d.Pile = pdrop;
+    d.Piles = 16;
+    d.AfterMove = RedealOffer;
+    d.Refused = [X, Y, c] {
+        const int source = DragSourcePile;
+        if (source < 1 || source > 16)
+            return;
         // A refused card always goes back; only from afar does it fly and sound.
         const QPoint home(KleverPileX(source), NextSlotY(source));
         if (Kit::CancelSounds(Kit::TCancelRule::FromPlace, X, Y, home.x(), home.y()))
             Kit::PlaySound("WavCancel");
         Kit::FlyBackIfFar(Kit::TFlyBack::BeyondThirty, X, Y, home.x(), home.y(), c.code);
         PutBack(source);
-    }
-    Kit::ClearHeld();
-    DragSourcePile = 0;
-    DragActive = 0;
+    };
+    DropHeld5(d);
 }
 
 // Drag mode's double click: the fan's top to the last foundation that takes it.
@@ -181,8 +162,8 @@ void SendToFoundation()
     if (f == 0)
         return;
     const bool complete = MoveTop5(n, 0, f, QPoint(KleverPileX(n), KleverTopY(n)), QPoint(FoundationX[f], FoundationY), 0);
-    Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
-    MoveTail();
+    MoveDone5(complete);
+    RedealOffer();
 }
 
 bool HandOverTable(int X, int Y)

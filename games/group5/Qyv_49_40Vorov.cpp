@@ -290,34 +290,23 @@ void Drop(int X, int Y)
                                && Y >= FoundationY - near && Y <= FoundationY + CardHeight;
     const bool inColumns = X >= PosX[1] - near && X <= PosX[10] + CardWidth && Y >= PosY[1] - near
                            && Y <= PosY[1] + CardHeight + Scaled(230);
-    const bool fromColumn = source >= 1 && source <= 10;
-
-    if (inFoundations && fdrop != 0 && FoundationTakes(fdrop, c.code, c.value)) {
-        const bool complete = LayOnFoundation5(fdrop, c);
-        if (fromColumn)
-            Refit5(source);
-        MoveTail(complete);
-    } else if (inColumns && cdrop != 0 && ColumnTakes(cdrop, c.code, c.value)) {
-        LayOnColumn(cdrop, c);
-        if (cdrop != source) {
-            if (fromColumn)
-                Refit5(source);
-            MoveTail(false);
-        } else {
-            DrawInfoPanel5();
-            UpdateGiveUp();
-        }
-    } else {
+    TDrop5 d;
+    if (inFoundations && fdrop != 0 && FoundationTakes(fdrop, c.code, c.value))
+        d.Foundation = fdrop;
+    else if (inColumns && cdrop != 0 && ColumnTakes(cdrop, c.code, c.value))
+        d.Pile = cdrop;
+    d.Piles = 10;
+    d.AfterMove = AfterMove;
+    d.Refused = [X, Y, c, source] {
         // A refused card always goes back; only from afar does it fly and sound.
         const QPoint home = SourcePlace(source);
         if (Kit::CancelSounds(Kit::TCancelRule::FromPlace, X, Y, home.x(), home.y()))
             Kit::PlaySound("WavCancel");
         Kit::FlyBackIfFar(Kit::TFlyBack::BeyondThirty, X, Y, home.x(), home.y(), c.code);
         PutBack(c, source);
-    }
-    Kit::ClearHeld();
-    DragSourcePile = 0;
-    DragActive = 0;
+    };
+    DropHeld5(d);
+    UpdateGiveUp();
 }
 
 // Drag mode's double click: a column's top to the last foundation that takes it, else

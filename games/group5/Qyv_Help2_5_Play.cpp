@@ -168,6 +168,36 @@ bool MoveSelectedTop5(int to, int f, QPoint from, QPoint dest)
     return complete;
 }
 
+void DropHeld5(const TDrop5& d)
+{
+    const int source = DragSourcePile;
+    const TCard5 c = HeldCard5();
+    const auto moved = [&d, source](bool complete) {
+        if (d.SourceLeft)
+            d.SourceLeft(source);
+        else if (source >= 1 && source <= d.Piles)
+            Refit5(source);
+        MoveDone5(complete);
+        if (d.AfterMove)
+            d.AfterMove();
+    };
+    if (d.Foundation != 0) {
+        moved(LayOnFoundation5(d.Foundation, c));
+    } else if (d.Pile != 0) {
+        LayOnPile5(d.Pile, c);
+        Refit5(d.Pile);
+        if (d.Pile != source)
+            moved(false);
+        else
+            DrawInfoPanel5();
+    } else if (d.Refused) {
+        d.Refused();
+    }
+    Kit::ClearHeld();
+    DragSourcePile = 0;
+    DragActive = 0;
+}
+
 void MoveDone5(bool complete)
 {
     ++MoveCounter;
