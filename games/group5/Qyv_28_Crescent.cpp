@@ -147,15 +147,13 @@ void Drop(int X, int Y)
         d.Pile = pdrop;
     d.Piles = 16;
     d.AfterMove = RotationOffer;
-    d.Refused = [X, Y, c, source] {
-        if (source < 1 || source > 16)
-            return;
-        if (Kit::FarFromPress(X, Y))
-            Kit::PlaySound("WavCancel");
-        const QPoint home = CrescentSlotPlace(source, PileCounts[source]);
-        Kit::FlyBackIfFar(Kit::TFlyBack::BeyondThirty, X, Y, home.x(), home.y(), c.code);
-        PutBack(source);
-    };
+    if (source >= 1 && source <= 16) {
+        d.Cancel = Kit::TCancelRule::FromPress;
+        d.Home = CrescentSlotPlace(source, PileCounts[source]);
+        d.PutBack = [source] { PutBack(source); };
+    }
+    d.X = X;
+    d.Y = Y;
     DropHeld5(d);
 }
 

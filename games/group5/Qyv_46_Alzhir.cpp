@@ -306,13 +306,10 @@ void Drop(int X, int Y)
         d.Pile = cdrop;
     d.SourceLeft = RepaintSource;
     d.AfterMove = AfterMove;
-    d.Refused = [X, Y, c, source] {
-        const QPoint home = HomeOf(source);
-        if (Kit::CancelSounds(Kit::TCancelRule::FromPlace, X, Y, home.x(), home.y()))
-            Kit::PlaySound("WavCancel");
-        Kit::FlyBackIfFar(Kit::TFlyBack::BeyondThirty, X, Y, home.x(), home.y(), c.code);
-        PutBack(source, c);
-    };
+    d.Home = HomeOf(source);
+    d.PutBack = [c, source] { PutBack(source, c); };
+    d.X = X;
+    d.Y = Y;
     DropHeld5(d);
     GiveUpWhenDry();
 }

@@ -137,17 +137,13 @@ void Drop(int X, int Y)
         d.Pile = pdrop;
     d.Piles = 16;
     d.AfterMove = RedealOffer;
-    d.Refused = [X, Y, c] {
-        const int source = DragSourcePile;
-        if (source < 1 || source > 16)
-            return;
-        // A refused card always goes back; only from afar does it fly and sound.
-        const QPoint home(KleverPileX(source), NextSlotY(source));
-        if (Kit::CancelSounds(Kit::TCancelRule::FromPlace, X, Y, home.x(), home.y()))
-            Kit::PlaySound("WavCancel");
-        Kit::FlyBackIfFar(Kit::TFlyBack::BeyondThirty, X, Y, home.x(), home.y(), c.code);
-        PutBack(source);
-    };
+    const int source = DragSourcePile;
+    if (source >= 1 && source <= 16) {
+        d.Home = QPoint(KleverPileX(source), NextSlotY(source));
+        d.PutBack = [source] { PutBack(source); };
+    }
+    d.X = X;
+    d.Y = Y;
     DropHeld5(d);
 }
 

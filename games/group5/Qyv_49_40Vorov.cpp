@@ -297,14 +297,10 @@ void Drop(int X, int Y)
         d.Pile = cdrop;
     d.Piles = 10;
     d.AfterMove = AfterMove;
-    d.Refused = [X, Y, c, source] {
-        // A refused card always goes back; only from afar does it fly and sound.
-        const QPoint home = SourcePlace(source);
-        if (Kit::CancelSounds(Kit::TCancelRule::FromPlace, X, Y, home.x(), home.y()))
-            Kit::PlaySound("WavCancel");
-        Kit::FlyBackIfFar(Kit::TFlyBack::BeyondThirty, X, Y, home.x(), home.y(), c.code);
-        PutBack(c, source);
-    };
+    d.Home = SourcePlace(source);
+    d.PutBack = [c, source] { PutBack(c, source); };
+    d.X = X;
+    d.Y = Y;
     DropHeld5(d);
     UpdateGiveUp();
 }

@@ -5,6 +5,7 @@
 #include "foundation/Settings.h"
 #include "games/kit/KitCursors.h"
 #include "games/kit/KitDrag.h"
+#include "games/kit/KitDrop.h"
 #include "games/kit/KitFlight.h"
 #include "games/kit/KitTable.h"
 
@@ -190,8 +191,11 @@ void DropHeld5(const TDrop5& d)
             moved(false);
         else
             DrawInfoPanel5();
-    } else if (d.Refused) {
-        d.Refused();
+    } else if (d.PutBack) {
+        if (Kit::CancelSounds(d.Cancel, d.X, d.Y, d.Home.x(), d.Home.y()))
+            Kit::PlaySound("WavCancel");
+        Kit::FlyBackIfFar(Kit::TFlyBack::BeyondThirty, d.X, d.Y, d.Home.x(), d.Home.y(), c.code);
+        d.PutBack();
     }
     Kit::ClearHeld();
     DragSourcePile = 0;

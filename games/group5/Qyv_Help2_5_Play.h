@@ -4,6 +4,7 @@
 // info panel and score window.
 #include "foundation/CardCode.h"
 #include "foundation/GameState.h"
+#include "games/kit/KitDrop.h"
 #include "games/kit/KitEnd.h"
 
 #include <QPoint>
@@ -75,18 +76,23 @@ bool MoveTop5(int s, int to, int f, QPoint from, QPoint dest, int flyMode = 1);
 // (MoveDone5). The caller has checked the move. True when it completed a foundation.
 bool MoveSelectedTop5(int to, int f, QPoint from, QPoint dest);
 
-// Drag mode's release of the held card, its target already found by the game: onto
-// Foundation when set (it takes the card), else onto Pile when set (it takes the card;
-// laid back on its own pile it counts nothing), else Refused puts it back. After a move
-// a source pile of 1..Piles is refitted, or SourceLeft repaints the source; AfterMove is
-// the game's own tail of a counted move. The hand is empty and the drag over afterwards.
+// Drag mode's release at (X, Y) of the held card, its target already found by the game:
+// onto Foundation when set (it takes the card), else onto Pile when set (it takes the
+// card; laid back on its own pile it counts nothing). After a move a source pile of
+// 1..Piles is refitted, or SourceLeft repaints the source; AfterMove is the game's own
+// tail of a counted move. A refused card goes back through PutBack: "WavCancel" by the
+// Cancel rule and a flight from afar to Home. The hand is empty afterwards.
 struct TDrop5 {
+    int X = 0;
+    int Y = 0;
     int Foundation = 0;
     int Pile = 0;
     int Piles = 0;
     std::function<void(int source)> SourceLeft;
     std::function<void()> AfterMove;
-    std::function<void()> Refused;
+    Kit::TCancelRule Cancel = Kit::TCancelRule::FromPlace;
+    QPoint Home;
+    std::function<void()> PutBack;
 };
 void DropHeld5(const TDrop5& d);
 
