@@ -155,14 +155,6 @@ void MoveTail(bool complete)
     AfterMove();
 }
 
-void EndTest(bool pressInClickMode)
-{
-    if (GameOver)
-        return;
-    EndTest5(pressInClickMode ? Kit::TPanelOrder::AfterScore : Kit::TPanelOrder::BeforeScore,
-             Kit::TPanelOrder::BeforeScore);
-}
-
 void ToggleFrameOf(int pile)
 {
     const QPoint p = TopPlace(pile);
@@ -402,7 +394,7 @@ void AlzhirMouseDown(platform::MouseButton Button, platform::ShiftState /*Shift*
     else
         Click(hit, FoundationAt(X, Y));
     if (clickMode)
-        EndTest(true);
+        EndTestAfter5(true);
 }
 
 void AlzhirMouseMove(platform::ShiftState /*Shift*/, int X, int Y)
@@ -426,13 +418,13 @@ void AlzhirMouseMove(platform::ShiftState /*Shift*/, int X, int Y)
 void AlzhirMouseUp(platform::MouseButton /*Button*/, platform::ShiftState /*Shift*/, int X, int Y)
 {
     Release5(X, Y, Drop);
-    EndTest(false);
+    EndTestAfter5(false);
 }
 
 void AlzhirDblClick()
 {
     DoubleClick5([](int source) { PutBack(source, HeldCard5()); }, SendToFoundation);
-    EndTest(false);
+    EndTestAfter5(false);
 }
 
 } // namespace Group5

@@ -64,14 +64,6 @@ void RedealOffer()
         Form1->Button8->setEnabled(count == 0);
 }
 
-void EndTest(bool pressInClickMode)
-{
-    if (DragActive || GameOver)
-        return;
-    EndTest5(pressInClickMode ? Kit::TPanelOrder::AfterScore : Kit::TPanelOrder::BeforeScore,
-             Kit::TPanelOrder::BeforeScore);
-}
-
 void ToggleFrameOf(int n)
 {
     if (n >= 1 && n <= 16)
@@ -260,7 +252,7 @@ void KleverMouseDown(platform::MouseButton Button, platform::ShiftState /*Shift*
         if (f != 0)
             FanToFoundation(f);
     }
-    EndTest(true);
+    EndTestAfter5(true);
 }
 
 void KleverMouseMove(platform::ShiftState /*Shift*/, int X, int Y)
@@ -280,13 +272,13 @@ void KleverMouseMove(platform::ShiftState /*Shift*/, int X, int Y)
 void KleverMouseUp(platform::MouseButton /*Button*/, platform::ShiftState /*Shift*/, int X, int Y)
 {
     Release5(X, Y, Drop);
-    EndTest(false);
+    EndTestAfter5(false);
 }
 
 void KleverDblClick()
 {
     DoubleClick5(PutBack, SendToFoundation);
-    EndTest(false);
+    EndTestAfter5(false);
 }
 
 } // namespace Group5

@@ -104,14 +104,6 @@ void MoveTail(bool complete)
     AfterMove();
 }
 
-void EndTest(bool pressInClickMode)
-{
-    if (GameOver)
-        return;
-    EndTest5(pressInClickMode ? Kit::TPanelOrder::AfterScore : Kit::TPanelOrder::BeforeScore,
-             Kit::TPanelOrder::BeforeScore);
-}
-
 void ToggleFrameOf(int selected)
 {
     if (selected == WasteSelected)
@@ -429,7 +421,7 @@ void FortyThievesMouseDown(platform::MouseButton Button, platform::ShiftState /*
         StartDrag(hit, X, Y);
     }
     if (clickMode)
-        EndTest(true);
+        EndTestAfter5(true);
 }
 
 void FortyThievesMouseMove(platform::ShiftState /*Shift*/, int X, int Y)
@@ -453,13 +445,13 @@ void FortyThievesMouseMove(platform::ShiftState /*Shift*/, int X, int Y)
 void FortyThievesMouseUp(platform::MouseButton /*Button*/, platform::ShiftState /*Shift*/, int X, int Y)
 {
     Release5(X, Y, Drop);
-    EndTest(false);
+    EndTestAfter5(false);
 }
 
 void FortyThievesDblClick()
 {
     DoubleClick5([](int source) { PutBack(HeldCard5(), source); }, SendToFoundation);
-    EndTest(false);
+    EndTestAfter5(false);
 }
 
 } // namespace Group5

@@ -56,11 +56,8 @@ const TCardCode& TopCode(int c)
 
 bool StockHolds() { return StockCount >= 1 && StockCount <= 104; }
 
-void EndTest()
-{
-    if (!DragActive && !GameOver)
-        EndTest5(Kit::TPanelOrder::AfterScore, Kit::TPanelOrder::BeforeScore);
-}
+// Every end shows the panel as a click-mode press does.
+void EndTest() { EndTestAfter5(true); }
 
 // One card onto every column in turn while the stock lasts; no move is counted.
 void DealStock()

@@ -124,6 +124,14 @@ Kit::TEnd EndTest5(Kit::TPanelOrder wonPanel, Kit::TPanelOrder lostPanel, const 
     return Kit::RunEndTest(t, true);
 }
 
+Kit::TEnd EndTestAfter5(bool pressInClickMode)
+{
+    if (DragActive || GameOver)
+        return Kit::TEnd::GoesOn;
+    return EndTest5(pressInClickMode ? Kit::TPanelOrder::AfterScore : Kit::TPanelOrder::BeforeScore,
+                    Kit::TPanelOrder::BeforeScore);
+}
+
 bool InBox5(int X, int Y, int left, int top, int right, int bottom)
 {
     return X >= left && X <= right && Y >= top && Y <= bottom;

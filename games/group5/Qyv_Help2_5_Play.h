@@ -58,6 +58,10 @@ struct TEnd5 {
     bool StopkaWhenDry = false;
 };
 Kit::TEnd EndTest5(Kit::TPanelOrder wonPanel, Kit::TPanelOrder lostPanel, const TEnd5& own = {});
+// The end test after an event, none while a card is lifted or once the game is over:
+// won, the info panel follows the score window after a press of the click modes and
+// comes before it otherwise; lost, it comes before it.
+Kit::TEnd EndTestAfter5(bool pressInClickMode);
 
 // Whether (X, Y) lies in the box from (left, top) to (right, bottom), bounds in.
 bool InBox5(int X, int Y, int left, int top, int right, int bottom);
