@@ -360,31 +360,16 @@ void CrescentRotate(int /*Mode*/)
 
 void CrescentMouseDown(platform::MouseButton Button, platform::ShiftState /*Shift*/, int X, int Y)
 {
-    if (Kit::PressWhileDragging())
-        return;
-    Kit::StartPressTiming();
-    const bool left = Button == platform::mbLeft;
     const int hit = CrescentHitTest(X, Y);
-    if (Settings::MoveMode == 2) {
-        if (left && hit != 0)
-            LiftPileTop5(hit, CrescentTopX(hit), CrescentTopY(hit), X, Y);
-        return;
-    }
-    if (left && !(hit != 0 && ClickPile(hit))) {
-        const int f = CrescentFoundationAt(X, Y);
-        if (f != 0)
-            PileToFoundation(f);
-    }
-    EndTest();
+    const QPoint top = hit != 0 ? QPoint(CrescentTopX(hit), CrescentTopY(hit)) : QPoint();
+    if (PressPile5(Button, X, Y, hit, top, CrescentFoundationAt(X, Y), ClickPile, PileToFoundation))
+        EndTest();
 }
 
 void CrescentMouseMove(platform::ShiftState /*Shift*/, int X, int Y)
 {
-    if (RoundPhase == 1 || GameOver)
-        return;
-    Kit::ShowMoveCursor(
-        [X, Y] {
-            const TCard5 c = HeldCard5();
+    MoveCursor5(
+        [X, Y](const TCard5& c) {
             const int f = CrescentFoundationAt(X, Y);
             const int hit = CrescentHitTest(X, Y);
             return (f != 0 && FoundationTakes(f, c)) || (hit != 0 && PileTakes(hit, c));

@@ -237,31 +237,16 @@ void KleverRedeal()
 
 void KleverMouseDown(platform::MouseButton Button, platform::ShiftState /*Shift*/, int X, int Y)
 {
-    if (Kit::PressWhileDragging())
-        return;
-    Kit::StartPressTiming();
-    const bool left = Button == platform::mbLeft;
     const int hit = KleverHitTest(X, Y);
-    if (Settings::MoveMode == 2) {
-        if (left && hit != 0)
-            LiftPileTop5(hit, KleverPileX(hit), KleverTopY(hit), X, Y);
-        return;
-    }
-    if (left && !(hit != 0 && ClickFan(hit))) {
-        const int f = FoundationAt(X, Y);
-        if (f != 0)
-            FanToFoundation(f);
-    }
-    EndTestAfter5(true);
+    const QPoint top = hit != 0 ? QPoint(KleverPileX(hit), KleverTopY(hit)) : QPoint();
+    if (PressPile5(Button, X, Y, hit, top, FoundationAt(X, Y), ClickFan, FanToFoundation))
+        EndTestAfter5(true);
 }
 
 void KleverMouseMove(platform::ShiftState /*Shift*/, int X, int Y)
 {
-    if (RoundPhase == 1 || GameOver)
-        return;
-    Kit::ShowMoveCursor(
-        [X, Y] {
-            const TCard5 c = HeldCard5();
+    MoveCursor5(
+        [X, Y](const TCard5& c) {
             const int f = FoundationAt(X, Y);
             const int hit = KleverHitTest(X, Y);
             return (f != 0 && FoundationTakes(f, c)) || (hit != 0 && FanTakes(hit, c));

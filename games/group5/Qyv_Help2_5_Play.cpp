@@ -7,6 +7,7 @@
 #include "games/kit/KitDrag.h"
 #include "games/kit/KitDrop.h"
 #include "games/kit/KitFlight.h"
+#include "games/kit/KitPress.h"
 #include "games/kit/KitTable.h"
 
 #include <algorithm>
@@ -77,6 +78,30 @@ void PutHeldBack5(int p)
 {
     LayOnPile5(p, HeldCard5());
     RedrawColumn5(p, 0);
+}
+
+bool PressPile5(platform::MouseButton Button, int X, int Y, int hit, QPoint top, int foundation,
+                const std::function<bool(int hit)>& clickPile, const std::function<bool(int f)>& toFoundation)
+{
+    if (Kit::PressWhileDragging())
+        return false;
+    Kit::StartPressTiming();
+    const bool left = Button == platform::mbLeft;
+    if (Settings::MoveMode == 2) {
+        if (left && hit != 0)
+            LiftPileTop5(hit, top.x(), top.y(), X, Y);
+        return false;
+    }
+    if (left && !(hit != 0 && clickPile(hit)) && foundation != 0)
+        toFoundation(foundation);
+    return true;
+}
+
+void MoveCursor5(const std::function<bool(const TCard5& held)>& takes, const std::function<bool()>& handOver)
+{
+    if (RoundPhase == 1 || GameOver)
+        return;
+    Kit::ShowMoveCursor([&takes] { return takes(HeldCard5()); }, handOver);
 }
 
 TClickSelect ClickSelect5(int hit, int x, int y) { return ClickSelect5(hit, x, y, TopSlot5(hit) != 0); }

@@ -4,6 +4,7 @@
 // info panel and score window.
 #include "foundation/CardCode.h"
 #include "foundation/GameState.h"
+#include "platform/PictureControl.h"
 #include "games/kit/KitDrop.h"
 #include "games/kit/KitEnd.h"
 
@@ -36,6 +37,17 @@ TCard5 HeldCard5();
 void LiftPileTop5(int p, int x, int y, int X, int Y);
 // The card in the hand back on top of pile p, repainted.
 void PutHeldBack5(int p);
+
+// The press of a game of piles whose top card moves alone (Crescent, Clover): none while
+// a card is lifted; drag mode's left button lifts the top of pile `hit` (drawn at `top`);
+// the click modes' left button tries `clickPile` on it, else `toFoundation` on the
+// foundation `foundation` under the press (0: none). True when the press was a click,
+// after which the caller runs its end test.
+bool PressPile5(platform::MouseButton Button, int X, int Y, int hit, QPoint top, int foundation,
+                const std::function<bool(int hit)>& clickPile, const std::function<bool(int f)>& toFoundation);
+// Drag mode's cursor over a place that takes the held card (`takes`), else the hand
+// where a click or a lift would act (`handOver`); nothing while the table is locked.
+void MoveCursor5(const std::function<bool(const TCard5& held)>& takes, const std::function<bool()>& handOver);
 
 // SelectedPile, DragSourcePile, HitPile and HitPos emptied.
 void ClearSelection5();
