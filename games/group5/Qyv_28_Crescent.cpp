@@ -147,14 +147,10 @@ void Drop(int X, int Y)
         d.Pile = pdrop;
     d.Piles = 16;
     d.AfterMove = RotationOffer;
-    if (source >= 1 && source <= 16) {
-        d.Cancel = Kit::TCancelRule::FromPress;
+    d.Cancel = Kit::TCancelRule::FromPress;
+    if (source >= 1 && source <= 16)
         d.Home = CrescentSlotPlace(source, PileCounts[source]);
-        d.PutBack = [source] { PutBack(source); };
-    }
-    d.X = X;
-    d.Y = Y;
-    DropHeld5(d);
+    DropHeld5(X, Y, d);
 }
 
 // Drag mode's double click: a King foundation first, else an Ace foundation.

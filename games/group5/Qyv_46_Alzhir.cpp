@@ -300,9 +300,7 @@ void Drop(int X, int Y)
     d.AfterMove = AfterMove;
     d.Home = HomeOf(source);
     d.PutBack = [c, source] { PutBack(source, c); };
-    d.X = X;
-    d.Y = Y;
-    DropHeld5(d);
+    DropHeld5(X, Y, d);
     GiveUpWhenDry();
 }
 

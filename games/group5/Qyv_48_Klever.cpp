@@ -130,13 +130,9 @@ void Drop(int X, int Y)
     d.Piles = 16;
     d.AfterMove = RedealOffer;
     const int source = DragSourcePile;
-    if (source >= 1 && source <= 16) {
+    if (source >= 1 && source <= 16)
         d.Home = QPoint(KleverPileX(source), NextSlotY(source));
-        d.PutBack = [source] { PutBack(source); };
-    }
-    d.X = X;
-    d.Y = Y;
-    DropHeld5(d);
+    DropHeld5(X, Y, d);
 }
 
 // Drag mode's double click: the fan's top to the last foundation that takes it.

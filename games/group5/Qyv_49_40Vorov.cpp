@@ -291,9 +291,7 @@ void Drop(int X, int Y)
     d.AfterMove = AfterMove;
     d.Home = SourcePlace(source);
     d.PutBack = [c, source] { PutBack(c, source); };
-    d.X = X;
-    d.Y = Y;
-    DropHeld5(d);
+    DropHeld5(X, Y, d);
     UpdateGiveUp();
 }
 

@@ -202,7 +202,7 @@ bool MoveSelectedTop5(int to, int f, QPoint from, QPoint dest)
     return complete;
 }
 
-void DropHeld5(const TDrop5& d)
+void DropHeld5(int X, int Y, const TDrop5& d)
 {
     const int source = DragSourcePile;
     const TCard5 c = HeldCard5();
@@ -224,11 +224,14 @@ void DropHeld5(const TDrop5& d)
             moved(false);
         else
             DrawInfoPanel5();
-    } else if (d.PutBack) {
-        if (Kit::CancelSounds(d.Cancel, d.X, d.Y, d.Home.x(), d.Home.y()))
+    } else if (d.PutBack || (source >= 1 && source <= d.Piles)) {
+        if (Kit::CancelSounds(d.Cancel, X, Y, d.Home.x(), d.Home.y()))
             Kit::PlaySound("WavCancel");
-        Kit::FlyBackIfFar(Kit::TFlyBack::BeyondThirty, d.X, d.Y, d.Home.x(), d.Home.y(), c.code);
-        d.PutBack();
+        Kit::FlyBackIfFar(Kit::TFlyBack::BeyondThirty, X, Y, d.Home.x(), d.Home.y(), c.code);
+        if (d.PutBack)
+            d.PutBack();
+        else
+            PutHeldBack5(source);
     }
     Kit::ClearHeld();
     DragSourcePile = 0;

@@ -96,11 +96,10 @@ bool MoveSelectedTop5(int to, int f, QPoint from, QPoint dest);
 // onto Foundation when set (it takes the card), else onto Pile when set (it takes the
 // card; laid back on its own pile it counts nothing). After a move a source pile of
 // 1..Piles is refitted, or SourceLeft repaints the source; AfterMove is the game's own
-// tail of a counted move. A refused card goes back through PutBack: "WavCancel" by the
-// Cancel rule and a flight from afar to Home. The hand is empty afterwards.
+// tail of a counted move. A refused card goes back through PutBack (a source pile of
+// 1..Piles: onto its top): "WavCancel" by the Cancel rule and a flight from afar to Home.
+// The hand is empty afterwards.
 struct TDrop5 {
-    int X = 0;
-    int Y = 0;
     int Foundation = 0;
     int Pile = 0;
     int Piles = 0;
@@ -110,7 +109,7 @@ struct TDrop5 {
     QPoint Home;
     std::function<void()> PutBack;
 };
-void DropHeld5(const TDrop5& d);
+void DropHeld5(int X, int Y, const TDrop5& d);
 
 // A completed move: counted, its sound ("WavStopka" when it completed a foundation,
 // else "WavCardUp") and the info panel.
