@@ -1,12 +1,14 @@
 #pragma once
-// Steps the group-5 game modules share: a card taken off a pile top and laid on a pile
-// or a foundation, the click selection emptied, the end test with the game's order of
-// info panel and score window.
+// Steps the group-5 game modules share, so that a module says only where its places
+// lie and what its rules and tails add: the card record and hit boxes, a card taken off
+// a pile top and laid on a pile or a foundation, the refit, the click selection and its
+// clearing, the count of a move, the press, release, drop and double click of a drag,
+// and the end test with the game's order of info panel and score window.
 #include "foundation/CardCode.h"
 #include "foundation/GameState.h"
-#include "platform/PictureControl.h"
 #include "games/kit/KitDrop.h"
 #include "games/kit/KitEnd.h"
+#include "platform/PictureControl.h"
 
 #include <QPoint>
 #include <functional>
