@@ -172,18 +172,7 @@ void SendToFoundation()
 
 bool HandOverTable(int X, int Y)
 {
-    const bool dragMode = Settings::MoveMode == 2;
-    const int s = SelectedPile;
-    const bool selected = !dragMode && s >= 1 && s <= 16 && TopSlot5(s) != 0;
-    const int f = CrescentFoundationAt(X, Y);
-    if (f != 0 && selected && FoundationTakes(f, PileTop5(s)))
-        return true;
-    const int hit = CrescentHitTest(X, Y);
-    if (hit == 0 || TopSlot5(hit) == 0)
-        return false;
-    if (dragMode || s == 0 || s == hit)
-        return true;
-    return selected && PileTakes(hit, PileTop5(s));
+    return HandOverPiles5(16, CrescentHitTest(X, Y), CrescentFoundationAt(X, Y), FoundationTakes, PileTakes);
 }
 
 // ---- the rotation's animation ----

@@ -152,23 +152,12 @@ void SendToFoundation()
 
 bool HandOverTable(int X, int Y)
 {
-    const bool dragMode = Settings::MoveMode == 2;
-    const int s = SelectedPile;
-    const bool selected = !dragMode && s >= 1 && s <= 16 && TopSlot5(s) != 0;
-    const int f = FoundationAt(X, Y);
-    if (f != 0 && selected) {
-        const TCard5 c = PileTop5(s);
+    const auto foundationTakes = [](int f, const TCard5& c) {
         TargetCard = c.code;
         TargetValue = c.value;
-        if (FoundationTakes(f, c))
-            return true;
-    }
-    const int hit = KleverHitTest(X, Y);
-    if (hit == 0 || TopSlot5(hit) == 0)
-        return false;
-    if (dragMode || s == 0 || s == hit)
-        return true;
-    return selected && FanTakes(hit, PileTop5(s));
+        return FoundationTakes(f, c);
+    };
+    return HandOverPiles5(16, KleverHitTest(X, Y), FoundationAt(X, Y), foundationTakes, FanTakes);
 }
 
 } // namespace

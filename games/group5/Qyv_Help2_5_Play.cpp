@@ -97,6 +97,21 @@ bool PressPile5(platform::MouseButton Button, int X, int Y, int hit, QPoint top,
     return true;
 }
 
+bool HandOverPiles5(int piles, int hit, int f, const std::function<bool(int f, const TCard5& c)>& foundationTakes,
+                    const std::function<bool(int p, const TCard5& c)>& pileTakes)
+{
+    const bool dragMode = Settings::MoveMode == 2;
+    const int s = SelectedPile;
+    const bool selected = !dragMode && s >= 1 && s <= piles && TopSlot5(s) != 0;
+    if (f != 0 && selected && foundationTakes(f, PileTop5(s)))
+        return true;
+    if (hit == 0 || TopSlot5(hit) == 0)
+        return false;
+    if (dragMode || s == 0 || s == hit)
+        return true;
+    return selected && pileTakes(hit, PileTop5(s));
+}
+
 void MoveCursor5(const std::function<bool(const TCard5& held)>& takes, const std::function<bool()>& handOver)
 {
     if (RoundPhase == 1 || GameOver)

@@ -51,6 +51,13 @@ bool PressPile5(platform::MouseButton Button, int X, int Y, int hit, QPoint top,
 // where a click or a lift would act (`handOver`); nothing while the table is locked.
 void MoveCursor5(const std::function<bool(const TCard5& held)>& takes, const std::function<bool()>& handOver);
 
+// The hand of a game of piles 1..piles whose top card moves alone, with pile `hit` and
+// foundation `f` under the pointer (0: none): over a foundation that takes the selected
+// top card; over a pile's top card in drag mode, with nothing selected, on the selected
+// pile, or where the selected top card would go.
+bool HandOverPiles5(int piles, int hit, int f, const std::function<bool(int f, const TCard5& c)>& foundationTakes,
+                    const std::function<bool(int p, const TCard5& c)>& pileTakes);
+
 // SelectedPile, DragSourcePile, HitPile and HitPos emptied.
 void ClearSelection5();
 // A click-mode press on pile `hit`, whose top card is drawn at (x, y): nothing selected
