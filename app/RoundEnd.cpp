@@ -139,6 +139,7 @@ void busyAcesUndo(TTableSurface& form)
 {
     TCardCode card;
     Byte value = 0;
+    Group5::DropSelection5();
     if (!Group1::TakeWasteTop1(card, value))
         return;
     Group5::RedrawKoloda5(0);

@@ -207,6 +207,7 @@ void unclePelkUndo(TTableSurface& form)
 {
     if (!UndoFlag)
         return;
+    Group5::DropSelection5();
     const int top = WasteCount - 1;
     const TCardCode card = WasteCards[top];
     const Byte value = WasteValues[top];
@@ -349,9 +350,20 @@ void Button6Click(TTableSurface& form)
     }
 }
 
+namespace {
+
+// The table is locked until the first press, and Lucie's again while it waits for its
+// reshuffle (offered on the second button): that lock is no start of play.
+bool awaitsFirstPress(const TTableSurface& form)
+{
+    return RoundPhase == 1 && !(CurrentGameId == 410 && form.Button8->isEnabled());
+}
+
+} // namespace
+
 void Button7Click(TTableSurface& form)
 {
-    if (RoundPhase == 1) {
+    if (awaitsFirstPress(form)) {
         firstPress(form);
         return;
     }

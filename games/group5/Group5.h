@@ -20,6 +20,9 @@ bool CountMoves5(int& Count);
 // Busy Aces and Uncle Pelk: the stock's top card onto the waste (nothing when the stock
 // is empty).
 void DealFromKoloda5();
+// Busy Aces and Uncle Pelk: the click selection dropped and its frame repainted away
+// (a deal or a take-back changes the cards it may frame).
+void DropSelection5();
 void RedrawKoloda5(int Part);
 void RedrawColumn5(int A, int B);
 void DrawTabloY5(bool Redraw);

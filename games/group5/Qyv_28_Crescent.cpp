@@ -68,12 +68,6 @@ void RotationOffer()
         Kit::PlaySound("WavStopka");
 }
 
-void Refit(int p)
-{
-    ColumnStep[p] = CrescentFanStep(p);
-    RedrawColumn5(p, 0);
-}
-
 void EndTest()
 {
     if (!DragActive && !GameOver)
@@ -86,21 +80,11 @@ void ToggleFrameOf(int p)
         Kit::ToggleSelectionFrame(CrescentTopX(p), CrescentTopY(p));
 }
 
-// The top of pile s to pile `to` or, when `to` is 0, to foundation f. Flies in move mode
-// `flyMode` and up; returns whether a foundation was completed.
+// The top of pile s to pile `to` or, when `to` is 0, to foundation f.
 bool MoveTop(int s, int to, int f, int flyMode)
 {
-    const QPoint from(CrescentTopX(s), CrescentTopY(s));
-    const TCard5 c = TakePileTop5(s);
-    Refit(s);
     const QPoint dest = to != 0 ? CrescentSlotPlace(to, PileCounts[to]) : QPoint(FoundationPosX[f], FoundationPosY[f]);
-    if (Settings::MoveMode >= flyMode)
-        Kit::FlyCard(from.x(), from.y(), dest.x(), dest.y(), c.code);
-    if (to == 0)
-        return LayOnFoundation5(f, c);
-    LayOnPile5(to, c);
-    Refit(to);
-    return false;
+    return MoveTop5(s, to, f, QPoint(CrescentTopX(s), CrescentTopY(s)), dest, flyMode);
 }
 
 bool ClickPile(int hit)
@@ -116,12 +100,7 @@ bool ClickPile(int hit)
     const int s = SelectedPile;
     if (s < 1 || s > 16 || TopSlot5(s) == 0 || !PileTakes(hit, PileTop5(s)))
         return false;
-    ToggleFrameOf(s);
-    MoveTop(s, hit, 0, 1);
-    Kit::PlaySound("WavCardUp");
-    ClearSelection5();
-    ++MoveCounter;
-    DrawInfoPanel5();
+    MoveSelectedTop5(hit, 0, QPoint(CrescentTopX(s), CrescentTopY(s)), CrescentSlotPlace(hit, PileCounts[hit]));
     RotationOffer();
     OfferButton();
     return true;
@@ -132,12 +111,7 @@ bool PileToFoundation(int f)
     const int s = SelectedPile;
     if (s < 1 || s > 16 || TopSlot5(s) == 0 || !FoundationTakes(f, PileTop5(s)))
         return false;
-    ToggleFrameOf(s);
-    const bool complete = MoveTop(s, 0, f, 1);
-    Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
-    ClearSelection5();
-    ++MoveCounter;
-    DrawInfoPanel5();
+    MoveSelectedTop5(0, f, QPoint(CrescentTopX(s), CrescentTopY(s)), QPoint(FoundationPosX[f], FoundationPosY[f]));
     RotationOffer();
     OfferButton();
     return true;
@@ -166,39 +140,17 @@ void Drop(int X, int Y)
     const int fdrop = Kit::PlaceByCorner(X, Y, places);
     const bool inZone = X >= FoundationPosX[1] - near && X <= FoundationPosX[4] + CardWidth
                         && Y >= FoundationPosY[1] - near && Y <= FoundationPosY[8] + CardHeight;
-    const bool fromPile = source >= 1 && source <= 16;
-
-    if (inZone && fdrop != 0 && FoundationTakes(fdrop, c)) {
-        const bool complete = LayOnFoundation5(fdrop, c);
-        ++MoveCounter;
-        Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
-        DrawInfoPanel5();
-        RotationOffer();
-        if (fromPile)
-            Refit(source);
-    } else if (!inZone && pdrop != 0 && PileTakes(pdrop, c)) {
-        LayOnPile5(pdrop, c);
-        Refit(pdrop);
-        if (pdrop != source) {
-            ++MoveCounter;
-            Kit::PlaySound("WavCardUp");
-            if (fromPile)
-                Refit(source);
-            DrawInfoPanel5();
-            RotationOffer();
-        } else {
-            DrawInfoPanel5();
-        }
-    } else if (fromPile) {
-        if (Kit::FarFromPress(X, Y))
-            Kit::PlaySound("WavCancel");
-        const QPoint home = CrescentSlotPlace(source, PileCounts[source]);
-        Kit::FlyBackIfFar(Kit::TFlyBack::BeyondThirty, X, Y, home.x(), home.y(), c.code);
-        PutBack(source);
-    }
-    Kit::ClearHeld();
-    DragSourcePile = 0;
-    DragActive = 0;
+    TDrop5 d;
+    if (inZone && fdrop != 0 && FoundationTakes(fdrop, c))
+        d.Foundation = fdrop;
+    else if (!inZone && pdrop != 0 && PileTakes(pdrop, c))
+        d.Pile = pdrop;
+    d.Piles = 16;
+    d.AfterMove = RotationOffer;
+    d.Cancel = Kit::TCancelRule::FromPress;
+    if (source >= 1 && source <= 16)
+        d.Home = CrescentSlotPlace(source, PileCounts[source]);
+    DropHeld5(X, Y, d);
 }
 
 // Drag mode's double click: a King foundation first, else an Ace foundation.
@@ -214,27 +166,13 @@ void SendToFoundation()
             + 4;
     if (f == 4)
         return;
-    const bool complete = MoveTop(n, 0, f, 0);
-    ++MoveCounter;
-    Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
-    DrawInfoPanel5();
+    MoveDone5(MoveTop(n, 0, f, 0));
     RotationOffer();
 }
 
 bool HandOverTable(int X, int Y)
 {
-    const bool dragMode = Settings::MoveMode == 2;
-    const int s = SelectedPile;
-    const bool selected = !dragMode && s >= 1 && s <= 16 && TopSlot5(s) != 0;
-    const int f = CrescentFoundationAt(X, Y);
-    if (f != 0 && selected && FoundationTakes(f, PileTop5(s)))
-        return true;
-    const int hit = CrescentHitTest(X, Y);
-    if (hit == 0 || TopSlot5(hit) == 0)
-        return false;
-    if (dragMode || s == 0 || s == hit)
-        return true;
-    return selected && PileTakes(hit, PileTop5(s));
+    return HandOverPiles5(16, CrescentHitTest(X, Y), CrescentFoundationAt(X, Y), FoundationTakes, PileTakes);
 }
 
 // ---- the rotation's animation ----
@@ -407,31 +345,16 @@ void CrescentRotate(int /*Mode*/)
 
 void CrescentMouseDown(platform::MouseButton Button, platform::ShiftState /*Shift*/, int X, int Y)
 {
-    if (Kit::PressWhileDragging())
-        return;
-    Kit::StartPressTiming();
-    const bool left = Button == platform::mbLeft;
     const int hit = CrescentHitTest(X, Y);
-    if (Settings::MoveMode == 2) {
-        if (left && hit != 0)
-            LiftPileTop5(hit, CrescentTopX(hit), CrescentTopY(hit), X, Y);
-        return;
-    }
-    if (left && !(hit != 0 && ClickPile(hit))) {
-        const int f = CrescentFoundationAt(X, Y);
-        if (f != 0)
-            PileToFoundation(f);
-    }
-    EndTest();
+    const QPoint top = hit != 0 ? QPoint(CrescentTopX(hit), CrescentTopY(hit)) : QPoint();
+    if (PressPile5(Button, X, Y, hit, top, CrescentFoundationAt(X, Y), ClickPile, PileToFoundation))
+        EndTest();
 }
 
 void CrescentMouseMove(platform::ShiftState /*Shift*/, int X, int Y)
 {
-    if (RoundPhase == 1 || GameOver)
-        return;
-    Kit::ShowMoveCursor(
-        [X, Y] {
-            const TCard5 c = HeldCard5();
+    MoveCursor5(
+        [X, Y](const TCard5& c) {
             const int f = CrescentFoundationAt(X, Y);
             const int hit = CrescentHitTest(X, Y);
             return (f != 0 && FoundationTakes(f, c)) || (hit != 0 && PileTakes(hit, c));
@@ -441,24 +364,13 @@ void CrescentMouseMove(platform::ShiftState /*Shift*/, int X, int Y)
 
 void CrescentMouseUp(platform::MouseButton /*Button*/, platform::ShiftState /*Shift*/, int X, int Y)
 {
-    Kit::RestoreScreenCursor();
-    UndoFlag = 0;
-    if (DragActive)
-        Drop(X, Y);
-    DragActive = 0;
+    Release5(X, Y, Drop);
     EndTest();
 }
 
 void CrescentDblClick()
 {
-    // A drag whose release never came puts its card back first.
-    const int source = DragSourcePile;
-    Kit::EndDragOnDoubleClick([source] {
-        PutBack(source);
-        DragSourcePile = 0;
-    });
-    if (Settings::MoveMode == 2)
-        SendToFoundation();
+    DoubleClick5(PutBack, SendToFoundation);
     EndTest();
 }
 

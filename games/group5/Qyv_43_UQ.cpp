@@ -13,6 +13,7 @@
 #include "foundation/Sprite.h"
 #include "foundation/TableSurface.h"
 #include "games/group5/Qyv_Help2_5.h"
+#include "games/group5/Qyv_Help2_5_Play.h"
 #include "games/kit/KitCursors.h"
 #include "games/kit/KitPress.h"
 #include "games/kit/KitTable.h"
@@ -85,16 +86,11 @@ void StartWaiting(int c)
     PelkRefillPending = 1;
 }
 
-struct TCard {
-    TCardCode code;
-    Byte value = cards::EmptyValue;
-};
-
 // ---- the waste's or the stock's top card as a source ----
 
 bool FromWaste() { return SelectedPile == WasteSelected; }
 int SourceCount() { return FromWaste() ? WasteCount - 1 : StockCount; }
-TCard SourceTop()
+TCard5 SourceTop()
 {
     if (FromWaste())
         return {WasteCards[WasteCount - 1], WasteValues[WasteCount - 1]};
@@ -136,7 +132,7 @@ const char* SequenceOut(int c)
 // in their order, its top card last, and the Ace becomes the column's base.
 void SlideAceUnder(int h)
 {
-    const TCard ace = SourceTop();
+    const TCard5 ace = SourceTop();
     const QPoint from = SourcePlace();
     TakeSourceTop();
     RedrawKoloda5(0);
@@ -156,24 +152,24 @@ void SlideAceUnder(int h)
         PileValues[h][k] = cards::EmptyValue;
     }
     const QPoint top = OnTable(PileTopX[h], PileTopY[h]);
-    const TCard newTop = SourceTop();
+    const TCard5 newTop = SourceTop();
     PileCards[h][1] = ace.code;
     PileValues[h][1] = ace.value;
     PelkAceBase[h] = 1;
     RedrawColumn5(h, 0);
     RedrawKoloda5(0);
     Fly(top, FromWaste() ? OnDeck(AuxPile1X, AuxPile1Y) : OnDeck(AuxPile2X, AuxPile2Y), newTop.code, 1, Table());
-    SelectedPile = 0;
+    ClearSelection5();
     MoveDone("WavCardUp");
 }
 
 void Refill(int h)
 {
-    const TCard c = SourceTop();
+    const TCard5 c = SourceTop();
     const QPoint from = SourcePlace();
     TakeSourceTop();
     RedrawKoloda5(0);
-    SelectedPile = 0;
+    ClearSelection5();
     PileCards[h][1] = c.code;
     PileValues[h][1] = c.value;
     PelkAceBase[h] = c.code.rank() == cards::RankAce ? 1 : 0;
@@ -198,7 +194,7 @@ void TurnOver(int h)
 
 void Build(int h)
 {
-    const TCard c = SourceTop();
+    const TCard5 c = SourceTop();
     const QPoint from = SourcePlace();
     const int n = PelkTopSlot(h);
     TakeSourceTop();
@@ -207,13 +203,13 @@ void Build(int h)
     PileValues[h][n + 1] = c.value;
     Fly(from, OnTable(PileTopX[h], PileTopY[h] - 2), c.code, 1, Deck());
     RedrawColumn5(h, 0);
-    SelectedPile = 0;
+    ClearSelection5();
     if (c.code.rank() == cards::RankAce)
         TurnOver(h);
     MoveDone(SequenceOut(h));
 }
 
-bool BuildsOn(int h, const TCard& c)
+bool BuildsOn(int h, const TCard5& c)
 {
     const int n = PelkTopSlot(h);
     if (n == 0 || PileCards[h][n].suit() != c.code.suit())
@@ -221,7 +217,7 @@ bool BuildsOn(int h, const TCard& c)
     return Downward(h) ? c.value + 1 == PileValues[h][n] : c.value == PileValues[h][n] + 1;
 }
 
-bool AceSlidesUnder(int h, const TCard& c)
+bool AceSlidesUnder(int h, const TCard5& c)
 {
     const int n = PelkTopSlot(h);
     return c.code.rank() == cards::RankAce && n > 0 && Downward(h) && PileCards[h][n].suit() == c.code.suit()
@@ -233,7 +229,7 @@ bool DeckCardTo(int h)
 {
     if (SourceCount() < 1)
         return false;
-    const TCard c = SourceTop();
+    const TCard5 c = SourceTop();
     if (AceSlidesUnder(h, c)) {
         SlideAceUnder(h);
         return true;
@@ -254,7 +250,7 @@ bool DeckCardTo(int h)
 void MoveOneCard(int s, int h, int slot)
 {
     const int n = PelkTopSlot(h);
-    const TCard c{PileCards[s][slot], PileValues[s][slot]};
+    const TCard5 c{PileCards[s][slot], PileValues[s][slot]};
     const QPoint from = OnTable(PileTopX[s], PileTopY[s] - 2);
     PileCards[h][n + 1] = c.code;
     PileValues[h][n + 1] = c.value;
@@ -297,7 +293,7 @@ bool OntoUpward(int s, int h)
     }
     if (start == 1)
         StartWaiting(s);
-    SelectedPile = 0;
+    ClearSelection5();
     MoveDone(SequenceOut(h));
     return true;
 }
@@ -322,19 +318,15 @@ void OntoDownward(int s, int h)
         RedrawColumn5(h, 0);
     }
     StartWaiting(s);
-    SelectedPile = 0;
+    ClearSelection5();
     MoveDone("WavCardUp");
 }
 
 // Returns false when the release ends without the end test.
 bool ColumnSelected(int s, int h)
 {
-    if (h == s) {
-        Kit::PlaySound("WavCancel");
-        ToggleColumnFrame(s);
-        SelectedPile = 0;
+    if (ClickSelect5(h, PileTopX[h], PileTopY[h], true) == TClickSelect::Deselected)
         return true;
-    }
     const int m = PelkTopSlot(s);
     const int n = PelkTopSlot(h);
     if (m > 0 && n > 0 && PileCards[s][m].suit() == PileCards[h][n].suit()) {
@@ -352,7 +344,7 @@ bool ColumnSelected(int s, int h)
         }
     }
     ToggleColumnFrame(s);
-    SelectedPile = 0;
+    ClearSelection5();
     if (n > 0 && Downward(h)) {
         ToggleColumnFrame(h);
         SelectedPile = h;
@@ -362,7 +354,8 @@ bool ColumnSelected(int s, int h)
 
 // ---- the end ----
 
-void EndTest()
+// Only the end after a deal from the deck holds the window until its sound has played.
+void EndTest(bool afterDeal = false)
 {
     DrawProgress5(false);
     int count = 0;
@@ -375,7 +368,7 @@ void EndTest()
         for (auto* image : {Form1->ImageKon, Form1->ImageTuzi, Form1->ImageStol, Form1->ImageKoloda, Form1->ImageTablo2})
             if (image)
                 image->repaintNow();
-    Kit::PlaySound(GameWon ? "WavKoGood" : "WavKoBads", true);
+    Kit::PlaySound(GameWon ? "WavKoGood" : "WavKoBads", afterDeal);
     if (GameWon)
         Celebration::StartWinBalloons();
     GameOver = 1;
@@ -406,7 +399,7 @@ void TakeBackUndo()
 void TurnWasteOver()
 {
     if (SelectedPile == WasteSelected)
-        SelectedPile = 0;
+        ClearSelection5();
     const int n = WasteCount - 1;
     for (int i = 1; i <= n; ++i) {
         ++StockCount;
@@ -438,7 +431,7 @@ void ClickStock()
             int count = 0;
             if (CountMoves5(count)) {
                 TakeBackUndo();
-                EndTest();
+                EndTest(true);
             } else {
                 Kit::PlaySound("WavCardUp");
             }
@@ -463,7 +456,7 @@ void ClickStock()
             CardDrawing::DrawCardBack(AuxPile2X, AuxPile2Y, d->canvas());
             d->update();
         }
-        SelectedPile = 0;
+        ClearSelection5();
     }
 }
 
@@ -476,7 +469,7 @@ void ClickWaste()
         ToggleDeckFrame(AuxPile1X, AuxPile1Y);
     } else if (s == WasteSelected) {
         Kit::PlaySound("WavCancel");
-        SelectedPile = 0;
+        ClearSelection5();
         ToggleDeckFrame(AuxPile1X, AuxPile1Y);
     } else if (s >= 1 && s <= 8 && WasteCount >= 2) {
         Kit::PlaySound("WavDown");
@@ -493,7 +486,7 @@ bool HandOverColumn(int h)
     if (s == WasteSelected || s == StockSelected) {
         if (SourceCount() < 1)
             return false;
-        const TCard c = SourceTop();
+        const TCard5 c = SourceTop();
         return AceSlidesUnder(h, c) || (PelkRefillPending && Waits(h)) || BuildsOn(h, c);
     }
     if (s == 0)
@@ -604,7 +597,7 @@ void UnclePelkMouseUp(platform::MouseButton Button, platform::ShiftState /*Shift
             if (s == StockSelected)
                 return EndTest();
             ToggleDeckFrame(AuxPile1X, AuxPile1Y);
-            SelectedPile = 0;
+            ClearSelection5();
             if (PelkTopSlot(h) > 0 && Downward(h)) {
                 ToggleColumnFrame(h);
                 SelectedPile = h;
@@ -613,9 +606,7 @@ void UnclePelkMouseUp(platform::MouseButton Button, platform::ShiftState /*Shift
     } else if (s == 0) {
         if (!Downward(h) || Waits(h) || PelkTopSlot(h) == 0)
             return;
-        Kit::PlaySound("WavDown");
-        ToggleColumnFrame(h);
-        SelectedPile = h;
+        ClickSelect5(h, PileTopX[h], PileTopY[h], true);
     } else if (s >= 1 && s <= 8) {
         if (!ColumnSelected(s, h))
             return;

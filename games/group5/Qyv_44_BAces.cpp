@@ -11,6 +11,7 @@
 #include "foundation/TableSurface.h"
 #include "foundation/Texts.h"
 #include "games/group5/Qyv_Help2_5.h"
+#include "games/group5/Qyv_Help2_5_Play.h"
 #include "games/kit/KitCursors.h"
 #include "games/kit/KitDrag.h"
 #include "games/kit/KitDrop.h"
@@ -45,33 +46,28 @@ int PileY(int pile) { return GridY[RowOf(pile)][PlaceOf(pile)]; }
 TCardCode& PileSlot(int pile, int slot) { return PileCards2[RowOf(pile)][PlaceOf(pile)][slot]; }
 Byte& PileValue(int pile, int slot) { return PileValues2[RowOf(pile)][PlaceOf(pile)][slot]; }
 
-bool Within(int X, int Y, int left, int top, int right, int bottom)
-{
-    return X >= left && X <= right && Y >= top && Y <= bottom;
-}
-
 bool InPileBlock(int X, int Y, int widen = 0)
 {
-    return Within(X, Y, GridX[1][1] - widen, GridY[1][1] - 24 - widen, GridX[1][6] + CardWidth,
+    return InBox5(X, Y, GridX[1][1] - widen, GridY[1][1] - 24 - widen, GridX[1][6] + CardWidth,
                   GridY[2][1] + CardHeight);
 }
 
 bool InFoundationBlock(int X, int Y, int widen = 0)
 {
-    return Within(X, Y, FoundationPosX[1] - widen, FoundationPosY[1] - 24 - widen, FoundationPosX[8] + CardWidth,
+    return InBox5(X, Y, FoundationPosX[1] - widen, FoundationPosY[1] - 24 - widen, FoundationPosX[8] + CardWidth,
                   FoundationPosY[1] + CardHeight);
 }
 
 int FoundationAt(int X, int Y)
 {
     for (int f = 8; f >= 1; --f)
-        if (Within(X, Y, FoundationPosX[f], FoundationPosY[f] - 24, FoundationPosX[f] + CardWidth, FoundationPosY[f] + CardHeight))
+        if (InBox5(X, Y, FoundationPosX[f], FoundationPosY[f] - 24, FoundationPosX[f] + CardWidth, FoundationPosY[f] + CardHeight))
             return f;
     return 0;
 }
 
-bool InWaste(int X, int Y) { return Within(X, Y, AuxPile1X, AuxPile1Y - 10, AuxPile1X + CardWidth, AuxPile1Y + CardHeight); }
-bool InStock(int X, int Y) { return Within(X, Y, AuxPile2X, AuxPile2Y - 10, AuxPile2X + CardWidth, AuxPile2Y + CardHeight); }
+bool InWaste(int X, int Y) { return InBox5(X, Y, AuxPile1X, AuxPile1Y - 10, AuxPile1X + CardWidth, AuxPile1Y + CardHeight); }
+bool InStock(int X, int Y) { return InBox5(X, Y, AuxPile2X, AuxPile2Y - 10, AuxPile2X + CardWidth, AuxPile2Y + CardHeight); }
 
 // The cursor's boxes leave their bounds out.
 bool StrictlyIn(int X, int Y, int left, int top, int bottom)
@@ -81,12 +77,7 @@ bool StrictlyIn(int X, int Y, int left, int top, int bottom)
 
 // ---- the rules ----
 
-struct TCard {
-    TCardCode code;
-    Byte value = cards::EmptyValue;
-};
-
-bool PileTakes(int pile, const TCard& c)
+bool PileTakes(int pile, const TCard5& c)
 {
     const int top = PileTop(pile);
     if (top == 0)
@@ -94,7 +85,7 @@ bool PileTakes(int pile, const TCard& c)
     return PileSlot(pile, top).suit() == c.code.suit() && PileValue(pile, top) == c.value + 1;
 }
 
-bool FoundationTakes(int f, const TCard& c)
+bool FoundationTakes(int f, const TCard5& c)
 {
     const int top = FoundationTop5(f);
     if (top == 0)
@@ -104,27 +95,27 @@ bool FoundationTakes(int f, const TCard& c)
 
 // ---- taking and laying ----
 
-TCard TopOfPile(int pile) { return {PileSlot(pile, PileTop(pile)), PileValue(pile, PileTop(pile))}; }
-TCard TopOfWaste() { return {WasteCards[WasteCount - 1], WasteValues[WasteCount - 1]}; }
+TCard5 TopOfPile(int pile) { return {PileSlot(pile, PileTop(pile)), PileValue(pile, PileTop(pile))}; }
+TCard5 TopOfWaste() { return {WasteCards[WasteCount - 1], WasteValues[WasteCount - 1]}; }
 
-TCard TakeFromPile(int pile)
+TCard5 TakeFromPile(int pile)
 {
     const int top = PileTop(pile);
-    const TCard c{PileSlot(pile, top), PileValue(pile, top)};
+    const TCard5 c{PileSlot(pile, top), PileValue(pile, top)};
     PileSlot(pile, top) = cards::Empty;
     PileValue(pile, top) = cards::EmptyValue;
     --NextOf(pile);
     return c;
 }
 
-TCard TakeFromWaste()
+TCard5 TakeFromWaste()
 {
-    TCard c;
+    TCard5 c;
     TakeWasteTop5(c.code, c.value);
     return c;
 }
 
-void LayOnPile(int pile, const TCard& c)
+void LayOnPile(int pile, const TCard5& c)
 {
     PileSlot(pile, NextOf(pile)) = c.code;
     PileValue(pile, NextOf(pile)) = c.value;
@@ -132,10 +123,7 @@ void LayOnPile(int pile, const TCard& c)
     RedrawColumn5(RowOf(pile), PlaceOf(pile));
 }
 
-void LayOnWaste(const TCard& c) { LayOnWaste5(c.code, c.value, 0); }
-
-// Returns whether the foundation is now complete.
-bool LayOnFoundation(int f, const TCard& c) { return LayOnFoundation5(f, c.code, c.value); }
+void LayOnWaste(const TCard5& c) { LayOnWaste5(c.code, c.value, 0); }
 
 void RepaintPile(int pile) { RedrawColumn5(RowOf(pile), PlaceOf(pile)); }
 
@@ -149,15 +137,18 @@ void ToggleFrameOf(int selected)
         Kit::ToggleSelectionFrame(BAcesTopX(selected), BAcesTopY(selected));
 }
 
-// The tail of every move: counted, sounded, the panel, and the take-back of the last
-// deal gone while the stock still holds cards.
-void MoveTail(bool complete)
+// Any move but a deal takes the take-back of the last deal away while the stock still
+// holds cards.
+void UndoGone()
 {
-    ++MoveCounter;
-    Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
-    DrawInfoPanel5();
     if (StockCount > 0 && Form1 && Form1->Button8)
         Form1->Button8->setEnabled(false);
+}
+
+void MoveTail(bool complete)
+{
+    MoveDone5(complete);
+    UndoGone();
 }
 
 // ---- the release's steps; each returns whether it handled the release ----
@@ -167,9 +158,7 @@ bool DealStock()
     if (StockCount < 1)
         return false;
     DealFromKoloda5();
-    ++MoveCounter;
-    Kit::PlaySound("WavCardUp");
-    DrawInfoPanel5();
+    MoveDone5(false);
     if (Form1 && Form1->Button8) {
         Form1->Button8->setEnabled(true);
         Form1->Button8->setText(Texts::Tx(StockCount == 0 ? Texts::TxtThatsAll : Texts::TxtUndo));
@@ -196,7 +185,7 @@ bool ClickMove(int to, int f)
     const bool fromWaste = s == WasteCode;
     if (fromWaste ? WasteCount < 2 : (s < 1 || s > 12 || PileTop(s) == 0))
         return false;
-    const TCard c = fromWaste ? TopOfWaste() : TopOfPile(s);
+    const TCard5 c = fromWaste ? TopOfWaste() : TopOfPile(s);
     if (f != 0 ? !FoundationTakes(f, c) : !PileTakes(to, c))
         return false;
     ToggleFrameOf(s);
@@ -213,38 +202,25 @@ bool ClickMove(int to, int f)
     if (f != 0) {
         if (Settings::MoveMode == 1)
             Kit::FlyCard(fromX, fromY, FoundationPosX[f], FoundationTopY(f) - 2, c.code);
-        complete = LayOnFoundation(f, c);
+        complete = LayOnFoundation5(f, c);
     } else {
         if (Settings::MoveMode == 1)
             Kit::FlyCard(fromX, fromY, PileX(to), BAcesTopY(to) - 2, c.code);
         LayOnPile(to, c);
     }
-    SelectedPile = 0;
+    ClearSelection5();
     MoveTail(complete);
     return true;
 }
 
 void ClickInPileBlock(int hit)
 {
-    if (hit == 0)
-        return;
-    if (SelectedPile == 0) {
-        if (PileTop(hit) == 0)
-            return;
-        Kit::PlaySound("WavDown");
-        ToggleFrameOf(hit);
-        SelectedPile = hit;
-    } else if (SelectedPile == hit) {
-        Kit::PlaySound("WavCancel");
-        ToggleFrameOf(hit);
-        SelectedPile = 0;
-    } else {
+    if (hit != 0 && ClickSelect5(hit, BAcesTopX(hit), BAcesTopY(hit), PileTop(hit) != 0) == TClickSelect::Other)
         ClickMove(hit, 0);
-    }
 }
 
 // The drop of a dragged card; false when no place took it.
-bool Drop(int X, int Y, const TCard& c, int source)
+bool Drop(int X, int Y, const TCard5& c, int source)
 {
     const QPoint corner = Kit::SpriteCorner(X, Y);
     const int near = Scaled(30);
@@ -254,7 +230,7 @@ bool Drop(int X, int Y, const TCard& c, int source)
             if (Distance(FoundationPosX[g], FoundationPosY[g] - 12, corner.x(), corner.y()) <= near)
                 f = g;
         if (f != 0 && FoundationTakes(f, c)) {
-            const bool complete = LayOnFoundation(f, c);
+            const bool complete = LayOnFoundation5(f, c);
             MoveTail(complete);
             return true;
         }
@@ -271,8 +247,7 @@ bool Drop(int X, int Y, const TCard& c, int source)
             } else {
                 // Laid back where it came from: no move.
                 DrawInfoPanel5();
-                if (StockCount > 0 && Form1 && Form1->Button8)
-                    Form1->Button8->setEnabled(false);
+                UndoGone();
             }
             return true;
         }
@@ -280,7 +255,7 @@ bool Drop(int X, int Y, const TCard& c, int source)
     return false;
 }
 
-void FlyHome(int X, int Y, const TCard& c, int source)
+void FlyHome(int X, int Y, const TCard5& c, int source)
 {
     if (Kit::CancelSounds(Kit::TCancelRule::FromPress, X, Y, 0, 0))
         Kit::PlaySound("WavCancel");
@@ -309,15 +284,14 @@ void EndPeek()
     }
 }
 
+// Won once stock and waste are empty; a player who runs dry gives up with "That`s all".
 void EndTest()
 {
-    Kit::TEndTest t;
-    t.Won = [] { return StockCount == 0 && WasteCount == 1; };
-    t.Stuck = [] { return false; };
-    t.Caption = &Texts::TxtToMenu;
-    t.Panel = [] { DrawInfoPanel5(); };
-    t.WonPanel = Kit::TPanelOrder::BeforeScore;
-    Kit::RunEndTest(t, true);
+    if (GameOver)
+        return;
+    TEnd5 own;
+    own.Won = [] { return StockCount == 0 && WasteCount == 1; };
+    EndTest5(Kit::TPanelOrder::BeforeScore, Kit::TPanelOrder::None, own);
 }
 
 bool StartDrag(int X, int Y)
@@ -325,7 +299,7 @@ bool StartDrag(int X, int Y)
     int source = 0;
     int x = 0;
     int y = 0;
-    if (Within(X, Y, AuxPile1X, AuxPile1Y, AuxPile1X + CardWidth, AuxPile1Y + CardHeight) && WasteCount >= 2) {
+    if (InBox5(X, Y, AuxPile1X, AuxPile1Y, AuxPile1X + CardWidth, AuxPile1Y + CardHeight) && WasteCount >= 2) {
         source = WasteCode;
         x = AuxPile1X;
         y = BAcesWasteTopY();
@@ -338,7 +312,7 @@ bool StartDrag(int X, int Y)
     }
     if (!Kit::TakeUpDrag())
         return false;
-    const TCard c = source == WasteCode ? TopOfWaste() : TopOfPile(source);
+    const TCard5 c = source == WasteCode ? TopOfWaste() : TopOfPile(source);
     DragSourcePile = source;
     Kit::HoldOneCard(c.code, c.value);
     Kit::ShowDragSprite(Kit::CardFrame(x, y), X, Y, true, [source] {
@@ -366,7 +340,7 @@ void SendToFoundation(int X, int Y)
         if (pile == 0 || PileTop(pile) == 0)
             return;
     }
-    const TCard c = fromWaste ? TopOfWaste() : TopOfPile(pile);
+    const TCard5 c = fromWaste ? TopOfWaste() : TopOfPile(pile);
     const int f = Kit::FittingFoundation(Kit::TFoundationSearch::First, 8, [&c](int g) { return FoundationTakes(g, c); });
     if (f == 0)
         return;
@@ -380,7 +354,7 @@ void SendToFoundation(int X, int Y)
         RepaintPile(pile);
     }
     Kit::FlyCard(fromX, fromY, FoundationPosX[f], FoundationTopY(f) - 2, c.code);
-    MoveTail(LayOnFoundation(f, c));
+    MoveTail(LayOnFoundation5(f, c));
 }
 
 bool HandOver(int X, int Y)
@@ -390,7 +364,7 @@ bool HandOver(int X, int Y)
         return true;
     if (StrictlyIn(X, Y, AuxPile2X, AuxPile2Y - 10, AuxPile2Y + CardHeight))
         return true;
-    TCard sel;
+    TCard5 sel;
     bool selected = false;
     if (clickMode && SelectedPile == WasteCode && WasteCount >= 2) {
         sel = TopOfWaste();
@@ -405,7 +379,7 @@ bool HandOver(int X, int Y)
             return true;
     }
     for (int p = 1; p <= 12; ++p) {
-        if (PileTop(p) == 0 || !Within(X, Y, PileX(p), BAcesTopY(p), PileX(p) + CardWidth, PileY(p) + CardHeight))
+        if (PileTop(p) == 0 || !InBox5(X, Y, PileX(p), BAcesTopY(p), PileX(p) + CardWidth, PileY(p) + CardHeight))
             continue;
         if (!clickMode || SelectedPile == 0)
             return true;
@@ -420,7 +394,7 @@ bool HandOver(int X, int Y)
 int BAcesPileAt(int X, int Y)
 {
     for (int p = 12; p >= 1; --p)
-        if (Within(X, Y, PileX(p), PileY(p) - 24, PileX(p) + CardWidth, PileY(p) + CardHeight))
+        if (InBox5(X, Y, PileX(p), PileY(p) - 24, PileX(p) + CardWidth, PileY(p) + CardHeight))
             return p;
     return 0;
 }
@@ -479,7 +453,7 @@ void BAcesMouseUp(platform::MouseButton Button, platform::ShiftState /*Shift*/, 
     EndPeek();
     if (dragging) {
         Kit::RemoveDragSprite();
-        const TCard c{TargetCard, static_cast<Byte>(TargetValue)};
+        const TCard5 c = HeldCard5();
         const int source = DragSourcePile;
         if (!Drop(X, Y, c, source))
             FlyHome(X, Y, c, source);
@@ -499,25 +473,20 @@ void BAcesMouseUp(platform::MouseButton Button, platform::ShiftState /*Shift*/, 
                 ClickMove(0, f);
     }
     DragActive = 0;
-    if (!GameOver)
-        EndTest();
+    EndTest();
 }
 
 void BAcesDblClick()
 {
-    const int source = DragSourcePile;
-    Kit::EndDragOnDoubleClick([source] {
-        const TCard c{TargetCard, static_cast<Byte>(TargetValue)};
-        if (source == WasteCode)
-            LayOnWaste(c);
-        else if (source >= 1 && source <= 12)
-            LayOnPile(source, c);
-        DragSourcePile = 0;
-    });
-    if (Settings::MoveMode == 2)
-        SendToFoundation(LastUpX, LastUpY);
-    if (!GameOver)
-        EndTest();
+    DoubleClick5(
+        [](int source) {
+            if (source == WasteCode)
+                LayOnWaste(HeldCard5());
+            else if (source >= 1 && source <= 12)
+                LayOnPile(source, HeldCard5());
+        },
+        [] { SendToFoundation(LastUpX, LastUpY); });
+    EndTest();
 }
 
 } // namespace Group5

@@ -11,6 +11,7 @@
 #include "foundation/TableSurface.h"
 #include "foundation/Texts.h"
 #include "games/group5/Qyv_Help2_5.h"
+#include "games/group5/Qyv_Help2_5_Play.h"
 #include "games/kit/KitCursors.h"
 #include "games/kit/KitDrag.h"
 #include "games/kit/KitDrop.h"
@@ -38,23 +39,13 @@ int Cards(int code) { return std::clamp(NextOf(code) - 1, 0, 15); }
 TCardCode& Slot(int code, int s) { return PileCards2[RowOf(code)][PlaceOf(code)][s]; }
 Byte& SlotValue(int code, int s) { return PileValues2[RowOf(code)][PlaceOf(code)][s]; }
 
-bool Within(int X, int Y, int left, int top, int right, int bottom)
-{
-    return X >= left && X <= right && Y >= top && Y <= bottom;
-}
-
 bool InFanBlock(int X, int Y, int widen, int right)
 {
-    return Within(X, Y, GridX[1][1] - widen, GridY[1][1] - widen, GridX[1][5] + CardWidth + right,
+    return InBox5(X, Y, GridX[1][1] - widen, GridY[1][1] - widen, GridX[1][5] + CardWidth + right,
                   GridY[4][1] + CardHeight);
 }
 
-struct TCard {
-    TCardCode code;
-    Byte value = cards::EmptyValue;
-};
-
-TCard TopOf(int code) { return {Slot(code, Cards(code)), SlotValue(code, Cards(code))}; }
+TCard5 TopOf(int code) { return {Slot(code, Cards(code)), SlotValue(code, Cards(code))}; }
 
 // x of the foundation card `slotsFromTop` below its next free slot (2: the top card).
 int FoundationSlotX(int f, int slotsFromTop) { return FoundationPosX[f] + 2 * std::max(0, FoundationCounts[f] - slotsFromTop); }
@@ -64,18 +55,18 @@ int FoundationAt(int X, int Y)
 {
     int hit = 0;
     for (int f = 1; f <= 4; ++f)
-        if (Within(X, Y, FoundationSlotX(f, 2), FoundationPosY[f], FoundationSlotX(f, 2) + CardWidth, FoundationPosY[f] + CardHeight))
+        if (InBox5(X, Y, FoundationSlotX(f, 2), FoundationPosY[f], FoundationSlotX(f, 2) + CardWidth, FoundationPosY[f] + CardHeight))
             hit = f;
     return hit;
 }
 
-bool FanTakes(int code, const TCard& c)
+bool FanTakes(int code, const TCard5& c)
 {
     const int top = Cards(code);
     return top > 0 && Slot(code, top).suit() == c.code.suit() && SlotValue(code, top) == c.value + 1;
 }
 
-bool FoundationTakes(int f, const TCard& c)
+bool FoundationTakes(int f, const TCard5& c)
 {
     const int top = FoundationTop5(f);
     if (top == 0)
@@ -83,16 +74,16 @@ bool FoundationTakes(int f, const TCard& c)
     return top < 13 && FoundationCards[f][top].suit() == c.code.suit() && FoundationValues[f][top] + 1 == c.value;
 }
 
-TCard TakeFromFan(int code)
+TCard5 TakeFromFan(int code)
 {
-    const TCard c = TopOf(code);
+    const TCard5 c = TopOf(code);
     Slot(code, Cards(code)) = cards::Empty;
     SlotValue(code, Cards(code)) = cards::EmptyValue;
     --NextOf(code);
     return c;
 }
 
-void PutOnFan(int code, const TCard& c)
+void PutOnFan(int code, const TCard5& c)
 {
     Slot(code, NextOf(code)) = c.code;
     SlotValue(code, NextOf(code)) = c.value;
@@ -101,23 +92,9 @@ void PutOnFan(int code, const TCard& c)
 
 void Repaint(int code) { RedrawColumn5(RowOf(code), PlaceOf(code)); }
 
-void Refit(int code)
-{
-    StepOf(code) = LucieFanStep(Cards(code));
-    Repaint(code);
-}
-
-// Returns whether the foundation is now complete.
-bool LayOnFoundation(int f, const TCard& c) { return LayOnFoundation5(f, c.code, c.value); }
+void Refit(int code) { Refit5(RowOf(code), PlaceOf(code)); }
 
 void ToggleFrameOf(int code) { Kit::ToggleSelectionFrame(LucieTopX(code), LucieFanY(code)); }
-
-void MoveTail(bool complete)
-{
-    ++MoveCounter;
-    Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
-    DrawInfoPanel5();
-}
 
 // ---- click modes ----
 
@@ -125,31 +102,19 @@ void ClickInFanBlock(int X, int Y)
 {
     const int hit = LucieFanAt(X, Y);
     const int s = SelectedPile;
-    if (hit == 0)
+    if (hit == 0 || ClickSelect5(hit, LucieTopX(hit), LucieFanY(hit), Cards(hit) != 0) != TClickSelect::Other)
         return;
-    if (s == 0) {
-        Kit::PlaySound("WavDown");
-        ToggleFrameOf(hit);
-        SelectedPile = hit;
-        return;
-    }
-    if (s == hit) {
-        Kit::PlaySound("WavCancel");
-        ToggleFrameOf(hit);
-        SelectedPile = 0;
-        return;
-    }
     if (Cards(s) == 0 || !FanTakes(hit, TopOf(s)))
         return;
     ToggleFrameOf(s);
-    const TCard c = TakeFromFan(s);
+    const TCard5 c = TakeFromFan(s);
     Refit(s);
     PutOnFan(hit, c);
     if (Settings::MoveMode == 1)
         Kit::FlyCard(LucieNextX(s), LucieFanY(s), LucieTopX(hit), LucieFanY(hit), c.code, 1, 0);
     Refit(hit);
-    SelectedPile = 0;
-    MoveTail(false);
+    ClearSelection5();
+    MoveDone5(false);
 }
 
 void ClickInFoundationBlock(int X, int Y)
@@ -160,14 +125,14 @@ void ClickInFoundationBlock(int X, int Y)
         return;
     ToggleFrameOf(s);
     const int fromX = LucieTopX(s);
-    const TCard c = TakeFromFan(s);
+    const TCard5 c = TakeFromFan(s);
     // A move to a foundation leaves the fan's spacing as it was.
     Repaint(s);
     if (Settings::MoveMode == 1)
         Kit::FlyCard(fromX, LucieFanY(s), FoundationSlotX(f, 1), FoundationPosY[f], c.code, 1, 0);
-    const bool complete = LayOnFoundation(f, c);
-    SelectedPile = 0;
-    MoveTail(complete);
+    const bool complete = LayOnFoundation5(f, c);
+    ClearSelection5();
+    MoveDone5(complete);
 }
 
 // ---- drag mode ----
@@ -177,7 +142,7 @@ bool StartDrag(int X, int Y)
     const int code = LucieFanAt(X, Y);
     if (code == 0 || !Kit::TakeUpDrag())
         return false;
-    const TCard c = TopOf(code);
+    const TCard5 c = TopOf(code);
     DragSourcePile = code;
     Kit::HoldOneCard(c.code, c.value);
     Kit::ShowDragSprite(Kit::CardFrame(LucieTopX(code), LucieFanY(code)), X, Y, true, [code] {
@@ -187,17 +152,17 @@ bool StartDrag(int X, int Y)
     return true;
 }
 
-bool Drop(int X, int Y, const TCard& c, int source)
+bool Drop(int X, int Y, const TCard5& c, int source)
 {
     const QPoint corner = Kit::SpriteCorner(X, Y);
     const int near = Scaled(30);
-    if (Within(X, Y, FoundationPosX[1] - near, FoundationPosY[1] - near, FoundationPosX[4] + CardWidth, FoundationPosY[1] + CardHeight)) {
+    if (InBox5(X, Y, FoundationPosX[1] - near, FoundationPosY[1] - near, FoundationPosX[4] + CardWidth, FoundationPosY[1] + CardHeight)) {
         int f = 0;
         for (int g = 1; g <= 4; ++g)
             if (Distance(FoundationSlotX(g, 1), FoundationPosY[g], corner.x(), corner.y()) <= near)
                 f = g;
         if (f != 0 && FoundationTakes(f, c)) {
-            MoveTail(LayOnFoundation(f, c));
+            MoveDone5(LayOnFoundation5(f, c));
             return true;
         }
     }
@@ -210,18 +175,18 @@ bool Drop(int X, int Y, const TCard& c, int source)
             PutOnFan(d, c);
             Refit(d);
             if (d != source) {
-                ++MoveCounter;
-                Kit::PlaySound("WavCardUp");
                 Refit(source);
+                MoveDone5(false);
+            } else {
+                DrawInfoPanel5();
             }
-            DrawInfoPanel5();
             return true;
         }
     }
     return false;
 }
 
-void FlyHome(int X, int Y, const TCard& c, int source)
+void FlyHome(int X, int Y, const TCard5& c, int source)
 {
     if (Kit::CancelSounds(Kit::TCancelRule::FromPress, X, Y, 0, 0))
         Kit::PlaySound("WavCancel");
@@ -240,41 +205,40 @@ void SendToFoundation(int X, int Y)
     const int code = LucieFanAt(X, Y);
     if (code == 0)
         return;
-    const TCard c = TopOf(code);
+    const TCard5 c = TopOf(code);
     const int f = Kit::FittingFoundation(Kit::TFoundationSearch::First, 4, [&c](int g) { return FoundationTakes(g, c); });
     if (f == 0)
         return;
     TakeFromFan(code);
     Refit(code);
     Kit::FlyCard(LucieNextX(code), LucieFanY(code), FoundationSlotX(f, 1), FoundationPosY[f], c.code, 1, 0);
-    MoveTail(LayOnFoundation(f, c));
+    MoveDone5(LayOnFoundation5(f, c));
 }
 
 // ---- the end ----
 
 void EndTest()
 {
-    int count = 0;
-    if (!CountMoves5(count))
+    if (GameOver)
         return;
-    bool won = true;
-    for (int f = 1; f <= 4; ++f)
-        won = won && FoundationCounts[f] == 14;
-    const Kit::TEndGame how{&Texts::TxtToMenu, [] { DrawInfoPanel5(); }, Kit::TPanelOrder::BeforeScore};
-    if (won) {
-        Kit::EndGame(true, how);
-    } else if (PassCount <= 2) {
-        // Stuck with a reshuffle left: the table waits for it.
-        if (SelectedPile != 0)
-            ToggleFrameOf(SelectedPile);
-        SelectedPile = 0;
-        if (Form1 && Form1->Button8)
-            Form1->Button8->setEnabled(true);
-        Kit::PlaySound("WavStopka");
-        RoundPhase = 1;
-    } else {
-        Kit::EndGame(false, how);
-    }
+    TEnd5 own;
+    own.Won = [] {
+        bool won = true;
+        for (int f = 1; f <= 4; ++f)
+            won = won && FoundationCounts[f] == 14;
+        return won;
+    };
+    own.StuckOnlyWhen = [] { return PassCount >= 3; };
+    own.StopkaWhenDry = true;
+    if (EndTest5(Kit::TPanelOrder::BeforeScore, Kit::TPanelOrder::BeforeScore, own) != Kit::TEnd::RanDry)
+        return;
+    // Stuck with a reshuffle left: the table waits for it.
+    if (SelectedPile != 0)
+        ToggleFrameOf(SelectedPile);
+    ClearSelection5();
+    if (Form1 && Form1->Button8)
+        Form1->Button8->setEnabled(true);
+    RoundPhase = 1;
 }
 
 bool HandOver(int X, int Y)
@@ -283,11 +247,11 @@ bool HandOver(int X, int Y)
     const int fan = LucieFanAt(X, Y);
     const int s = SelectedPile;
     if (clickMode && s != 0 && Cards(s) != 0) {
-        const TCard sel = TopOf(s);
+        const TCard5 sel = TopOf(s);
         for (int f = 1; f <= 4; ++f) {
             const int top = FoundationTop5(f);
             if (top == 0 ? sel.code.rank() == cards::RankAce
-                               && Within(X, Y, FoundationSlotX(f, 2), FoundationPosY[f], FoundationSlotX(f, 2) + CardWidth, FoundationPosY[f] + CardHeight)
+                               && InBox5(X, Y, FoundationSlotX(f, 2), FoundationPosY[f], FoundationSlotX(f, 2) + CardWidth, FoundationPosY[f] + CardHeight)
                          : FoundationAt(X, Y) == f && FoundationTakes(f, sel))
                 return true;
         }
@@ -300,11 +264,11 @@ bool HandOver(int X, int Y)
 
 bool DropPossible(int X, int Y)
 {
-    const TCard c{TargetCard, static_cast<Byte>(TargetValue)};
+    const TCard5 c = HeldCard5();
     for (int f = 1; f <= 4; ++f) {
         if (FoundationTop5(f) == 0) {
             if (c.code.rank() == cards::RankAce
-                && Within(X, Y, FoundationPosX[f], FoundationPosY[f] - 24, FoundationPosX[f] + CardWidth, FoundationPosY[f] + CardHeight))
+                && InBox5(X, Y, FoundationPosX[f], FoundationPosY[f] - 24, FoundationPosX[f] + CardWidth, FoundationPosY[f] + CardHeight))
                 return true;
         } else if (FoundationAt(X, Y) == f && FoundationTakes(f, c)) {
             return true;
@@ -327,7 +291,7 @@ int LucieFanAt(int X, int Y)
     int hit = 0;
     for (int code = 1; code <= 20; ++code)
         if (Cards(code) > 0
-            && Within(X, Y, LucieTopX(code), LucieFanY(code), LucieTopX(code) + CardWidth, LucieFanY(code) + CardHeight))
+            && InBox5(X, Y, LucieTopX(code), LucieFanY(code), LucieTopX(code) + CardWidth, LucieFanY(code) + CardHeight))
             hit = code;
     return hit;
 }
@@ -344,7 +308,7 @@ void LucieMouseDown(platform::MouseButton Button, platform::ShiftState /*Shift*/
 void LucieMouseMove(platform::ShiftState /*Shift*/, int X, int Y)
 {
     // The right button does nothing on the fans: no table menu over them.
-    Kit::SetTableMenu(!Within(X, Y, GridX[1][1], GridY[1][1], GridX[1][5] + CardWidth + Scaled(50),
+    Kit::SetTableMenu(!InBox5(X, Y, GridX[1][1], GridY[1][1], GridX[1][5] + CardWidth + Scaled(50),
                               GridY[2][1] + CardHeight));
     if (RoundPhase == 1 || GameOver)
         return;
@@ -357,41 +321,36 @@ void LucieMouseMove(platform::ShiftState /*Shift*/, int X, int Y)
 
 void LucieMouseUp(platform::MouseButton /*Button*/, platform::ShiftState /*Shift*/, int X, int Y)
 {
-    Kit::RestoreScreenCursor();
-    UndoFlag = 0;
-    if (DragActive) {
+    const bool dragged = DragActive != 0;
+    Release5(X, Y, [](int X, int Y) {
         Kit::RemoveDragSprite();
-        const TCard c{TargetCard, static_cast<Byte>(TargetValue)};
+        const TCard5 c = HeldCard5();
         const int source = DragSourcePile;
         if (!Drop(X, Y, c, source) && source >= 1 && source <= 20)
             FlyHome(X, Y, c, source);
         Kit::ClearHeld();
         DragSourcePile = 0;
-    } else if (Settings::MoveMode <= 1) {
+    });
+    if (!dragged && Settings::MoveMode <= 1) {
         if (InFanBlock(X, Y, 0, Scaled(50)))
             ClickInFanBlock(X, Y);
-        else if (Within(X, Y, FoundationPosX[1], FoundationPosY[1], FoundationPosX[4] + CardWidth + 24, FoundationPosY[1] + CardHeight))
+        else if (InBox5(X, Y, FoundationPosX[1], FoundationPosY[1], FoundationPosX[4] + CardWidth + 24, FoundationPosY[1] + CardHeight))
             ClickInFoundationBlock(X, Y);
     }
-    DragActive = 0;
-    if (!GameOver)
-        EndTest();
+    EndTest();
 }
 
 void LucieDblClick()
 {
-    const int source = DragSourcePile;
-    Kit::EndDragOnDoubleClick([source] {
-        if (source >= 1 && source <= 20) {
-            PutOnFan(source, {TargetCard, static_cast<Byte>(TargetValue)});
-            Repaint(source);
-        }
-        DragSourcePile = 0;
-    });
-    if (Settings::MoveMode == 2)
-        SendToFoundation(LastUpX, LastUpY);
-    if (!GameOver)
-        EndTest();
+    DoubleClick5(
+        [](int source) {
+            if (source >= 1 && source <= 20) {
+                PutOnFan(source, HeldCard5());
+                Repaint(source);
+            }
+        },
+        [] { SendToFoundation(LastUpX, LastUpY); });
+    EndTest();
 }
 
 } // namespace Group5

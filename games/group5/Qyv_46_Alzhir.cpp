@@ -11,6 +11,7 @@
 #include "foundation/TableSurface.h"
 #include "foundation/Texts.h"
 #include "games/group5/Qyv_Help2_5.h"
+#include "games/group5/Qyv_Help2_5_Play.h"
 #include "games/kit/KitCursors.h"
 #include "games/kit/KitDrag.h"
 #include "games/kit/KitDrop.h"
@@ -30,11 +31,6 @@ using Celebration::Distance;
 using Scaling::Scaled;
 
 namespace {
-
-bool Inside(int X, int Y, int left, int top)
-{
-    return X >= left && X <= left + CardWidth && Y >= top && Y <= top + CardHeight;
-}
 
 bool IsReserve(int pile) { return pile >= 11 && pile <= 16; }
 bool IsColumn(int pile) { return pile >= 1 && pile <= 8; }
@@ -63,7 +59,7 @@ QPoint TopPlace(int pile)
 int FoundationAt(int X, int Y)
 {
     for (int f = 8; f >= 1; --f)
-        if (Inside(X, Y, FoundationX[f], FoundationY))
+        if (OnCard5(X, Y, FoundationX[f], FoundationY))
             return f;
     return 0;
 }
@@ -73,12 +69,7 @@ bool InStock(int X, int Y)
     return X >= AuxPile2X && X <= AuxPile2X + 16 + CardWidth && Y >= AuxPile2Y && Y <= AuxPile2Y + CardHeight;
 }
 
-struct TCard {
-    TCardCode code;
-    Byte value = cards::EmptyValue;
-};
-
-TCard TopOf(int pile)
+TCard5 TopOf(int pile)
 {
     if (IsColumn(pile))
         return {PileCards[pile][TopSlot5(pile)], PileValues[pile][TopSlot5(pile)]};
@@ -86,7 +77,7 @@ TCard TopOf(int pile)
     return {AlzhirReserveCards[r][ReserveTop(r)], AlzhirReserveValues[r][ReserveTop(r)]};
 }
 
-bool ColumnTakes(int q, const TCard& c)
+bool ColumnTakes(int q, const TCard5& c)
 {
     const int top = TopSlot5(q);
     return top == 0 || AlzhirFollows(c.code, c.value, PileCards[q][top], PileValues[q][top]);
@@ -94,33 +85,23 @@ bool ColumnTakes(int q, const TCard& c)
 
 // The cursor's test: one rank either way on a column holding cards; the King-Ace pair
 // and an empty column take the card without showing it.
-bool ShowsFollow(int q, const TCard& c)
+bool ShowsFollow(int q, const TCard5& c)
 {
     const int top = TopSlot5(q);
     return top != 0 && PileCards[q][top].suit() == c.code.suit() && std::abs(PileValues[q][top] - c.value) == 1;
 }
 
-bool FoundationTakes(int f, const TCard& c) { return HoldsCard5(c.code) && AlzhirFitsFoundation(c.code, c.value, f); }
+bool FoundationTakes(int f, const TCard5& c) { return HoldsCard5(c.code) && AlzhirFitsFoundation(c.code, c.value, f); }
 
-void Refit(int p)
+TCard5 Take(int pile)
 {
-    ColumnStep[p] = AlzhirFanStep(p);
-    RedrawColumn5(p, 0);
-}
-
-TCard Take(int pile)
-{
-    const TCard c = TopOf(pile);
-    if (IsColumn(pile)) {
-        PileCards[pile][TopSlot5(pile)] = cards::Empty;
-        PileValues[pile][TopSlot5(pile)] = cards::EmptyValue;
-        --PileCounts[pile];
-    } else {
-        const int r = pile - 10;
-        AlzhirReserveCards[r][ReserveTop(r)] = cards::Empty;
-        AlzhirReserveValues[r][ReserveTop(r)] = cards::EmptyValue;
-        --AlzhirReserveCounts[r];
-    }
+    if (IsColumn(pile))
+        return TakePileTop5(pile);
+    const TCard5 c = TopOf(pile);
+    const int r = pile - 10;
+    AlzhirReserveCards[r][ReserveTop(r)] = cards::Empty;
+    AlzhirReserveValues[r][ReserveTop(r)] = cards::EmptyValue;
+    --AlzhirReserveCounts[r];
     return c;
 }
 
@@ -128,20 +109,18 @@ TCard Take(int pile)
 void RepaintSource(int pile)
 {
     if (IsColumn(pile))
-        Refit(pile);
+        Refit5(pile);
     else if (IsReserve(pile))
         RedrawColumn5(pile, 0);
 }
 
-void LayOnColumn(int p, const TCard& c)
+void LayOnColumn(int p, const TCard5& c)
 {
-    PileCards[p][PileCounts[p]] = c.code;
-    PileValues[p][PileCounts[p]] = c.value;
-    ++PileCounts[p];
-    Refit(p);
+    LayOnPile5(p, c);
+    Refit5(p);
 }
 
-void PutBack(int pile, const TCard& c)
+void PutBack(int pile, const TCard5& c)
 {
     if (IsColumn(pile)) {
         LayOnColumn(pile, c);
@@ -154,48 +133,26 @@ void PutBack(int pile, const TCard& c)
     }
 }
 
-// Returns whether the foundation is now complete.
-bool LayOnFoundation(int f, const TCard& c) { return LayOnFoundation5(f, c.code, c.value); }
-
 void GiveUpWhenDry()
 {
     if (Form1 && Form1->Button8 && !GameOver)
         Form1->Button8->setEnabled(StockCount == 0 && SelectedPile == 0);
 }
 
-void ClearSelection()
+// After every completed move: "WavStopka" when the table is dry while the stock still
+// holds cards.
+void AfterMove()
 {
-    SelectedPile = 0;
-    DragSourcePile = 0;
-    HitPile = 0;
-    HitPos = 0;
-}
-
-// After every completed move: counted, the panel, and "WavStopka" when the table is dry
-// while the stock still holds cards.
-void MoveTail()
-{
-    ++MoveCounter;
-    DrawInfoPanel5();
     int count = 0;
     CountMoves5(count);
     if (count == 0 && StockCount > 0)
         Kit::PlaySound("WavStopka");
 }
 
-void EndTest(bool pressInClickMode)
+void MoveTail(bool complete)
 {
-    Kit::TEndTest t;
-    t.Won = [] { return IsGameWon5(); };
-    t.Stuck = [] {
-        int count = 0;
-        return CountMoves5(count);
-    };
-    t.Caption = &Texts::TxtToMenu;
-    t.Panel = [] { DrawInfoPanel5(); };
-    t.WonPanel = pressInClickMode ? Kit::TPanelOrder::AfterScore : Kit::TPanelOrder::BeforeScore;
-    t.LostPanel = Kit::TPanelOrder::BeforeScore;
-    Kit::RunEndTest(t, true);
+    MoveDone5(complete);
+    AfterMove();
 }
 
 void ToggleFrameOf(int pile)
@@ -208,7 +165,7 @@ void ToggleFrameOf(int pile)
 
 void DealOneTo(int pile)
 {
-    const TCard c{StockCards[StockCount], StockValues[StockCount]};
+    const TCard5 c{StockCards[StockCount], StockValues[StockCount]};
     StockCards[StockCount] = cards::Empty;
     StockValues[StockCount] = cards::EmptyValue;
     --StockCount;
@@ -237,7 +194,7 @@ void DealStock()
         for (int p = 1; p <= 8 && StockCount > 0; ++p)
             DealOneTo(p);
     }
-    ClearSelection();
+    ClearSelection5();
     DrawInfoPanel5();
     GiveUpWhenDry();
 }
@@ -250,7 +207,7 @@ bool ClickMove(int to, int f)
     const int s = SelectedPile;
     if (CardsIn(s) == 0)
         return false;
-    const TCard c = TopOf(s);
+    const TCard5 c = TopOf(s);
     if (f != 0 ? !FoundationTakes(f, c) : !ColumnTakes(to, c))
         return false;
     ToggleFrameOf(s);
@@ -261,36 +218,26 @@ bool ClickMove(int to, int f)
     if (f != 0) {
         if (Settings::MoveMode == 1)
             Kit::FlyCard(from.x(), from.y(), FoundationX[f], FoundationY, c.code);
-        complete = LayOnFoundation(f, c);
+        complete = LayOnFoundation5(f, c);
     } else {
         if (Settings::MoveMode == 1)
             Kit::FlyCard(from.x(), from.y(), ColumnX[to], AlzhirTopY(to) + ColumnStep[to], c.code);
         LayOnColumn(to, c);
     }
-    Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
-    ClearSelection();
-    MoveTail();
+    ClearSelection5();
+    MoveTail(complete);
     GiveUpWhenDry();
     return true;
 }
 
 void Click(int hit, int fhit)
 {
-    if (hit != 0 && SelectedPile == 0 && CardsIn(hit) != 0) {
-        Kit::PlaySound("WavDown");
-        ToggleFrameOf(hit);
-        SelectedPile = DragSourcePile = hit;
-        HitPile = IsReserve(hit) ? hit - 10 : hit;
-        HitPos = 0;
-        GiveUpWhenDry();
-        return;
-    }
-    if (hit != 0 && hit == SelectedPile) {
-        Kit::PlaySound("WavCancel");
-        ToggleFrameOf(hit);
-        ClearSelection();
-        GiveUpWhenDry();
-        return;
+    if (hit != 0) {
+        const QPoint p = TopPlace(hit);
+        if (ClickSelect5(hit, p.x(), p.y(), CardsIn(hit) != 0) != TClickSelect::Other) {
+            GiveUpWhenDry();
+            return;
+        }
     }
     if (SelectedPile == 0)
         return;
@@ -306,7 +253,7 @@ bool StartDrag(int hit)
 {
     if (hit == 0 || CardsIn(hit) == 0 || !Kit::TakeUpDrag())
         return false;
-    const TCard c = TopOf(hit);
+    const TCard5 c = TopOf(hit);
     const QPoint p = TopPlace(hit);
     DragSourcePile = hit;
     Kit::HoldOneCard(c.code, c.value);
@@ -330,7 +277,7 @@ void Drop(int X, int Y)
 {
     Kit::RemoveDragSprite();
     const int source = DragSourcePile;
-    const TCard c{TargetCard, static_cast<Byte>(TargetValue)};
+    const TCard5 c = HeldCard5();
     const QPoint corner = Kit::SpriteCorner(X, Y);
     const int near = Scaled(30);
     int fdrop = 0;
@@ -343,37 +290,17 @@ void Drop(int X, int Y)
             cdrop = q;
     const bool inFoundations = X >= FoundationX[1] - near && X <= FoundationX[8] + CardWidth
                                && Y >= FoundationY - near && Y <= FoundationY + CardHeight;
-    bool placed = false;
-    if (inFoundations) {
-        // The foundation zone never drops on a column.
-        if (fdrop != 0 && FoundationTakes(fdrop, c)) {
-            const bool complete = LayOnFoundation(fdrop, c);
-            Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
-            if (IsColumn(source))
-                Refit(source);
-            MoveTail();
-            placed = true;
-        }
-    } else if (cdrop != 0 && ColumnTakes(cdrop, c)) {
-        LayOnColumn(cdrop, c);
-        if (cdrop != source) {
-            Kit::PlaySound("WavCardUp");
-            RepaintSource(source);
-            MoveTail();
-        } else {
-            DrawInfoPanel5();
-        }
-        placed = true;
-    }
-    if (!placed) {
-        const QPoint home = HomeOf(source);
-        if (Kit::CancelSounds(Kit::TCancelRule::FromPlace, X, Y, home.x(), home.y()))
-            Kit::PlaySound("WavCancel");
-        Kit::FlyBackIfFar(Kit::TFlyBack::BeyondThirty, X, Y, home.x(), home.y(), c.code);
-        PutBack(source, c);
-    }
-    Kit::ClearHeld();
-    DragSourcePile = 0;
+    TDrop5 d;
+    // The foundation zone never drops on a column.
+    if (inFoundations && fdrop != 0 && FoundationTakes(fdrop, c))
+        d.Foundation = fdrop;
+    else if (!inFoundations && cdrop != 0 && ColumnTakes(cdrop, c))
+        d.Pile = cdrop;
+    d.SourceLeft = RepaintSource;
+    d.AfterMove = AfterMove;
+    d.Home = HomeOf(source);
+    d.PutBack = [c, source] { PutBack(source, c); };
+    DropHeld5(X, Y, d);
     GiveUpWhenDry();
 }
 
@@ -383,7 +310,7 @@ void SendToFoundation()
     const int n = AlzhirHitTest(LastUpX, LastUpY);
     if (n == 0 || CardsIn(n) == 0)
         return;
-    const TCard c = TopOf(n);
+    const TCard5 c = TopOf(n);
     int f = 0;
     if (c.code.rank() == cards::RankKing)
         for (int g = 5; g <= 8 && f == 0; ++g)
@@ -405,8 +332,7 @@ void SendToFoundation()
     Take(n);
     RepaintSource(n);
     Kit::FlyCard(from.x(), from.y(), FoundationX[f], FoundationY, c.code);
-    Kit::PlaySound(LayOnFoundation(f, c) ? "WavStopka" : "WavCardUp");
-    MoveTail();
+    MoveTail(LayOnFoundation5(f, c));
     GiveUpWhenDry();
 }
 
@@ -417,7 +343,7 @@ bool HandOverTable(int X, int Y)
     const int s = SelectedPile;
     const bool selected = clickMode && s != 0 && CardsIn(s) != 0;
     if (selected) {
-        const TCard c = TopOf(s);
+        const TCard5 c = TopOf(s);
         TargetCard = c.code;
         TargetValue = c.value;
         const int f = FoundationAt(X, Y);
@@ -442,10 +368,10 @@ int AlzhirTopY(int p) { return std::max(ColumnTop, ColumnTop + ColumnStep[p] * (
 int AlzhirHitTest(int X, int Y)
 {
     for (int p = 8; p >= 1; --p)
-        if (Inside(X, Y, AlzhirColumnX(p), AlzhirTopY(p)))
+        if (OnCard5(X, Y, AlzhirColumnX(p), AlzhirTopY(p)))
             return p;
     for (int r = 6; r >= 1; --r)
-        if (Inside(X, Y, AlzhirReserveX[r], AlzhirReserveY))
+        if (OnCard5(X, Y, AlzhirReserveX[r], AlzhirReserveY))
             return r + 10;
     return 0;
 }
@@ -465,8 +391,8 @@ void AlzhirMouseDown(platform::MouseButton Button, platform::ShiftState /*Shift*
         StartDrag(hit);
     else
         Click(hit, FoundationAt(X, Y));
-    if (clickMode && !GameOver)
-        EndTest(true);
+    if (clickMode)
+        EndTestAfter5(true);
 }
 
 void AlzhirMouseMove(platform::ShiftState /*Shift*/, int X, int Y)
@@ -479,7 +405,7 @@ void AlzhirMouseMove(platform::ShiftState /*Shift*/, int X, int Y)
         Kit::TableHintOff();
     Kit::ShowMoveCursor(
         [X, Y] {
-            const TCard c{TargetCard, static_cast<Byte>(TargetValue)};
+            const TCard5 c{TargetCard, static_cast<Byte>(TargetValue)};
             const int f = FoundationAt(X, Y);
             const int hit = AlzhirHitTest(X, Y);
             return (f != 0 && FoundationTakes(f, c)) || (IsColumn(hit) && ShowsFollow(hit, c));
@@ -489,26 +415,14 @@ void AlzhirMouseMove(platform::ShiftState /*Shift*/, int X, int Y)
 
 void AlzhirMouseUp(platform::MouseButton /*Button*/, platform::ShiftState /*Shift*/, int X, int Y)
 {
-    Kit::RestoreScreenCursor();
-    UndoFlag = 0;
-    if (DragActive)
-        Drop(X, Y);
-    DragActive = 0;
-    if (!GameOver)
-        EndTest(false);
+    Release5(X, Y, Drop);
+    EndTestAfter5(false);
 }
 
 void AlzhirDblClick()
 {
-    const int source = DragSourcePile;
-    Kit::EndDragOnDoubleClick([source] {
-        PutBack(source, {TargetCard, static_cast<Byte>(TargetValue)});
-        DragSourcePile = 0;
-    });
-    if (Settings::MoveMode == 2)
-        SendToFoundation();
-    if (!GameOver)
-        EndTest(false);
+    DoubleClick5([](int source) { PutBack(source, HeldCard5()); }, SendToFoundation);
+    EndTestAfter5(false);
 }
 
 } // namespace Group5

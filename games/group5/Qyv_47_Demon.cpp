@@ -111,11 +111,8 @@ void Fly(int x1, int y1, int x2, int y2, const TCardCode& card, int fromMode)
         Kit::FlyCard(x1, y1, x2, y2, card);
 }
 
-void EndTest()
-{
-    if (!DragActive && !GameOver)
-        EndTest5(Kit::TPanelOrder::AfterScore, Kit::TPanelOrder::BeforeScore);
-}
+// Every end shows the panel as a click-mode press does.
+void EndTest() { EndTestAfter5(true); }
 
 // ---- the press's steps; each returns whether it acted ----
 

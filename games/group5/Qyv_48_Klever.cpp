@@ -53,12 +53,6 @@ int FoundationAt(int X, int Y)
     return 0;
 }
 
-void Refit(int n)
-{
-    ColumnStep[n] = KleverFanStep(n);
-    RedrawColumn5(n, 0);
-}
-
 // After a completed move: a table without a move offers the redeal.
 void RedealOffer()
 {
@@ -70,48 +64,19 @@ void RedealOffer()
         Form1->Button8->setEnabled(count == 0);
 }
 
-void MoveTail()
-{
-    ++MoveCounter;
-    DrawInfoPanel5();
-    RedealOffer();
-}
-
-void EndTest(bool pressInClickMode)
-{
-    if (DragActive || GameOver)
-        return;
-    EndTest5(pressInClickMode ? Kit::TPanelOrder::AfterScore : Kit::TPanelOrder::BeforeScore,
-             Kit::TPanelOrder::BeforeScore);
-}
-
 void ToggleFrameOf(int n)
 {
     if (n >= 1 && n <= 16)
         Kit::ToggleSelectionFrame(KleverPileX(n), KleverTopY(n));
 }
 
-// The top of fan s to fan `to` (or to foundation f when `to` is 0), with the flight of
-// move mode 1.
-void MoveTop(int s, int to, int f)
+// The selected fan's top to fan `to` (or to foundation f when `to` is 0).
+void MoveSelected(int to, int f)
 {
-    const int fromY = KleverTopY(s);
-    const TCard5 c = TakePileTop5(s);
-    Refit(s);
-    const int toX = to != 0 ? KleverPileX(to) : FoundationX[f];
-    const int toY = to != 0 ? NextSlotY(to) : FoundationY;
-    if (Settings::MoveMode == 1)
-        Kit::FlyCard(KleverPileX(s), fromY, toX, toY, c.code);
-    bool complete = false;
-    if (to != 0) {
-        LayOnPile5(to, c);
-        Refit(to);
-    } else {
-        complete = LayOnFoundation5(f, c);
-    }
-    Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
-    ClearSelection5();
-    MoveTail();
+    const int s = SelectedPile;
+    const QPoint dest = to != 0 ? QPoint(KleverPileX(to), NextSlotY(to)) : QPoint(FoundationX[f], FoundationY);
+    MoveSelectedTop5(to, f, QPoint(KleverPileX(s), KleverTopY(s)), dest);
+    RedealOffer();
 }
 
 bool ClickFan(int hit)
@@ -121,8 +86,7 @@ bool ClickFan(int hit)
     const int s = SelectedPile;
     if (s < 1 || s > 16 || TopSlot5(s) == 0 || !FanTakes(hit, PileTop5(s)))
         return false;
-    ToggleFrameOf(s);
-    MoveTop(s, hit, 0);
+    MoveSelected(hit, 0);
     return true;
 }
 
@@ -131,8 +95,7 @@ bool FanToFoundation(int f)
     const int s = SelectedPile;
     if (s < 1 || s > 16 || TopSlot5(s) == 0 || !FoundationTakes(f, PileTop5(s)))
         return false;
-    ToggleFrameOf(s);
-    MoveTop(s, 0, f);
+    MoveSelected(0, f);
     return true;
 }
 
@@ -145,7 +108,6 @@ void PutBack(int source)
 void Drop(int X, int Y)
 {
     Kit::RemoveDragSprite();
-    const int source = DragSourcePile;
     const TCard5 c = HeldCard5();
     const int near = Scaled(30);
     std::vector<QPoint> places;
@@ -160,36 +122,17 @@ void Drop(int X, int Y)
                                && Y >= FoundationY - near && Y <= FoundationY + CardHeight;
     const bool inFans = X >= PosX[1] - near && X <= PosX[8] + CardWidth && Y >= PosY[1] - near
                         && Y <= PosY[2] + CardHeight + Scaled(70);
-    const bool fromFan = source >= 1 && source <= 16;
-
-    if (inFoundations && fdrop != 0 && FoundationTakes(fdrop, c)) {
-        const bool complete = LayOnFoundation5(fdrop, c);
-        Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
-        MoveTail();
-        if (fromFan)
-            Refit(source);
-    } else if (inFans && pdrop != 0 && FanTakes(pdrop, c)) {
-        LayOnPile5(pdrop, c);
-        Refit(pdrop);
-        if (pdrop != source) {
-            Kit::PlaySound("WavCardUp");
-            if (fromFan)
-                Refit(source);
-            MoveTail();
-        } else {
-            DrawInfoPanel5();
-        }
-    } else if (fromFan) {
-        // A refused card always goes back; only from afar does it fly and sound.
-        const QPoint home(KleverPileX(source), NextSlotY(source));
-        if (Kit::CancelSounds(Kit::TCancelRule::FromPlace, X, Y, home.x(), home.y()))
-            Kit::PlaySound("WavCancel");
-        Kit::FlyBackIfFar(Kit::TFlyBack::BeyondThirty, X, Y, home.x(), home.y(), c.code);
-        PutBack(source);
-    }
-    Kit::ClearHeld();
-    DragSourcePile = 0;
-    DragActive = 0;
+    TDrop5 d;
+    if (inFoundations && fdrop != 0 && FoundationTakes(fdrop, c))
+        d.Foundation = fdrop;
+    else if (inFans && pdrop != 0 && FanTakes(pdrop, c))
+        d.Pile = pdrop;
+    d.Piles = 16;
+    d.AfterMove = RedealOffer;
+    const int source = DragSourcePile;
+    if (source >= 1 && source <= 16)
+        d.Home = QPoint(KleverPileX(source), NextSlotY(source));
+    DropHeld5(X, Y, d);
 }
 
 // Drag mode's double click: the fan's top to the last foundation that takes it.
@@ -202,34 +145,19 @@ void SendToFoundation()
     const int f = Kit::FittingFoundation(Kit::TFoundationSearch::Last, 4, [&](int g) { return FoundationTakes(g, c); });
     if (f == 0)
         return;
-    const int fromY = KleverTopY(n);
-    TakePileTop5(n);
-    Refit(n);
-    Kit::FlyCard(KleverPileX(n), fromY, FoundationX[f], FoundationY, c.code);
-    const bool complete = LayOnFoundation5(f, c);
-    Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
-    MoveTail();
+    const bool complete = MoveTop5(n, 0, f, QPoint(KleverPileX(n), KleverTopY(n)), QPoint(FoundationX[f], FoundationY), 0);
+    MoveDone5(complete);
+    RedealOffer();
 }
 
 bool HandOverTable(int X, int Y)
 {
-    const bool dragMode = Settings::MoveMode == 2;
-    const int s = SelectedPile;
-    const bool selected = !dragMode && s >= 1 && s <= 16 && TopSlot5(s) != 0;
-    const int f = FoundationAt(X, Y);
-    if (f != 0 && selected) {
-        const TCard5 c = PileTop5(s);
+    const auto foundationTakes = [](int f, const TCard5& c) {
         TargetCard = c.code;
         TargetValue = c.value;
-        if (FoundationTakes(f, c))
-            return true;
-    }
-    const int hit = KleverHitTest(X, Y);
-    if (hit == 0 || TopSlot5(hit) == 0)
-        return false;
-    if (dragMode || s == 0 || s == hit)
-        return true;
-    return selected && FanTakes(hit, PileTop5(s));
+        return FoundationTakes(f, c);
+    };
+    return HandOverPiles5(16, KleverHitTest(X, Y), FoundationAt(X, Y), foundationTakes, FanTakes);
 }
 
 } // namespace
@@ -294,31 +222,16 @@ void KleverRedeal()
 
 void KleverMouseDown(platform::MouseButton Button, platform::ShiftState /*Shift*/, int X, int Y)
 {
-    if (Kit::PressWhileDragging())
-        return;
-    Kit::StartPressTiming();
-    const bool left = Button == platform::mbLeft;
     const int hit = KleverHitTest(X, Y);
-    if (Settings::MoveMode == 2) {
-        if (left && hit != 0)
-            LiftPileTop5(hit, KleverPileX(hit), KleverTopY(hit), X, Y);
-        return;
-    }
-    if (left && !(hit != 0 && ClickFan(hit))) {
-        const int f = FoundationAt(X, Y);
-        if (f != 0)
-            FanToFoundation(f);
-    }
-    EndTest(true);
+    const QPoint top = hit != 0 ? QPoint(KleverPileX(hit), KleverTopY(hit)) : QPoint();
+    if (PressPile5(Button, X, Y, hit, top, FoundationAt(X, Y), ClickFan, FanToFoundation))
+        EndTestAfter5(true);
 }
 
 void KleverMouseMove(platform::ShiftState /*Shift*/, int X, int Y)
 {
-    if (RoundPhase == 1 || GameOver)
-        return;
-    Kit::ShowMoveCursor(
-        [X, Y] {
-            const TCard5 c = HeldCard5();
+    MoveCursor5(
+        [X, Y](const TCard5& c) {
             const int f = FoundationAt(X, Y);
             const int hit = KleverHitTest(X, Y);
             return (f != 0 && FoundationTakes(f, c)) || (hit != 0 && FanTakes(hit, c));
@@ -328,25 +241,14 @@ void KleverMouseMove(platform::ShiftState /*Shift*/, int X, int Y)
 
 void KleverMouseUp(platform::MouseButton /*Button*/, platform::ShiftState /*Shift*/, int X, int Y)
 {
-    Kit::RestoreScreenCursor();
-    UndoFlag = 0;
-    if (DragActive)
-        Drop(X, Y);
-    DragActive = 0;
-    EndTest(false);
+    Release5(X, Y, Drop);
+    EndTestAfter5(false);
 }
 
 void KleverDblClick()
 {
-    // A drag whose release never came puts its card back first.
-    const int source = DragSourcePile;
-    Kit::EndDragOnDoubleClick([source] {
-        PutBack(source);
-        DragSourcePile = 0;
-    });
-    if (Settings::MoveMode == 2)
-        SendToFoundation();
-    EndTest(false);
+    DoubleClick5(PutBack, SendToFoundation);
+    EndTestAfter5(false);
 }
 
 } // namespace Group5

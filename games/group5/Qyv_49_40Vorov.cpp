@@ -10,6 +10,7 @@
 #include "foundation/TableSurface.h"
 #include "foundation/Texts.h"
 #include "games/group5/Qyv_Help2_5.h"
+#include "games/group5/Qyv_Help2_5_Play.h"
 #include "games/kit/KitCursors.h"
 #include "games/kit/KitDrag.h"
 #include "games/kit/KitDrop.h"
@@ -33,11 +34,6 @@ namespace {
 constexpr int WasteSelected = 11;
 constexpr int WasteSource = 20;
 
-bool Inside(int X, int Y, int left, int top)
-{
-    return X >= left && X <= left + CardWidth && Y >= top && Y <= top + CardHeight;
-}
-
 bool ColumnTakes(int p, const TCardCode& card, int value)
 {
     const int top = TopSlot5(p);
@@ -58,56 +54,30 @@ int NextSlotY(int p) { return PosY[1] + ColumnStep[p] * (PileCounts[p] - 1); }
 int FoundationAt(int X, int Y)
 {
     for (int f = 8; f >= 1; --f)
-        if (Inside(X, Y, FoundationX[f], FoundationY))
+        if (OnCard5(X, Y, FoundationX[f], FoundationY))
             return f;
     return 0;
 }
 
-bool InStock(int X, int Y) { return Inside(X, Y, AuxPile2X, AuxPile2Y); }
-bool InWaste(int X, int Y) { return Inside(X, Y, AuxPile1X, AuxPile1Y); }
+bool InStock(int X, int Y) { return OnCard5(X, Y, AuxPile2X, AuxPile2Y); }
+bool InWaste(int X, int Y) { return OnCard5(X, Y, AuxPile1X, AuxPile1Y); }
 
-void Refit(int p)
+// ---- the waste's own steps; the columns' are the group's ----
+
+TCard5 TakeFromWaste()
 {
-    ColumnStep[p] = FortyThievesFanStep(p);
-    RedrawColumn5(p, 0);
-}
-
-// ---- taking a card off its pile and laying it on another ----
-
-struct TCard {
-    TCardCode code;
-    Byte value = cards::EmptyValue;
-};
-
-TCard TakeFromColumn(int p)
-{
-    const int top = TopSlot5(p);
-    TCard c{PileCards[p][top], PileValues[p][top]};
-    PileCards[p][top] = cards::Empty;
-    PileValues[p][top] = cards::EmptyValue;
-    --PileCounts[p];
-    return c;
-}
-
-TCard TakeFromWaste()
-{
-    TCard c;
+    TCard5 c;
     TakeWasteTop5(c.code, c.value);
     return c;
 }
 
-void LayOnColumn(int p, const TCard& c)
+void LayOnColumn(int p, const TCard5& c)
 {
-    PileCards[p][PileCounts[p]] = c.code;
-    PileValues[p][PileCounts[p]] = c.value;
-    ++PileCounts[p];
-    Refit(p);
+    LayOnPile5(p, c);
+    Refit5(p);
 }
 
-void LayOnWaste(const TCard& c) { LayOnWaste5(c.code, c.value, 2); }
-
-// Returns whether the foundation is now complete.
-bool LayOnFoundation(int f, const TCard& c) { return LayOnFoundation5(f, c.code, c.value); }
+void LayOnWaste(const TCard5& c) { LayOnWaste5(c.code, c.value, 2); }
 
 // ---- the give-up, the move tail and the end ----
 
@@ -121,36 +91,17 @@ void UpdateGiveUp()
     Form1->Button8->setEnabled(StockCount == 0 && SelectedPile == 0);
 }
 
-void MoveTail()
+void AfterMove()
 {
-    ++MoveCounter;
-    DrawInfoPanel5();
     int count = 0;
     CountMoves5(count);
     UpdateGiveUp();
 }
 
-void EndTest(bool pressInClickMode)
+void MoveTail(bool complete)
 {
-    Kit::TEndTest t;
-    t.Won = [] { return IsGameWon5(); };
-    t.Stuck = [] {
-        int count = 0;
-        return CountMoves5(count);
-    };
-    t.Caption = &Texts::TxtToMenu;
-    t.Panel = [] { DrawInfoPanel5(); };
-    t.WonPanel = pressInClickMode ? Kit::TPanelOrder::AfterScore : Kit::TPanelOrder::BeforeScore;
-    t.LostPanel = Kit::TPanelOrder::BeforeScore;
-    Kit::RunEndTest(t, true);
-}
-
-void ClearSelection()
-{
-    SelectedPile = 0;
-    DragSourcePile = 0;
-    HitPile = 0;
-    HitPos = 0;
+    MoveDone5(complete);
+    AfterMove();
 }
 
 void ToggleFrameOf(int selected)
@@ -171,7 +122,7 @@ bool TurnStock()
         ToggleFrameOf(WasteSelected);
         SelectedPile = 0;
     }
-    const TCard c{StockCards[StockCount], StockValues[StockCount]};
+    const TCard5 c{StockCards[StockCount], StockValues[StockCount]};
     StockCards[StockCount] = cards::Empty;
     StockValues[StockCount] = cards::EmptyValue;
     --StockCount;
@@ -179,9 +130,7 @@ bool TurnStock()
     if (Settings::MoveMode != 0)
         Kit::FlyCard(AuxPile2X, AuxPile2Y, AuxPile1X, AuxPile1Y, c.code);
     LayOnWaste(c);
-    Kit::PlaySound("WavCardUp");
-    ++MoveCounter;
-    DrawInfoPanel5();
+    MoveDone5(false);
     UpdateGiveUp();
     return true;
 }
@@ -217,58 +166,35 @@ bool WasteClickMove(int f, int p)
     if (f != 0 ? !FoundationTakes(f, card, value) : !ColumnTakes(p, card, value))
         return false;
     ToggleFrameOf(WasteSelected);
-    const TCard c = TakeFromWaste();
+    const TCard5 c = TakeFromWaste();
     RedrawKoloda5(2);
     if (Settings::MoveMode == 1)
         Kit::FlyCard(AuxPile1X, AuxPile1Y, f != 0 ? FoundationX[f] : PosX[p], f != 0 ? FoundationY : NextSlotY(p),
                      c.code);
     if (f != 0)
-        LayOnFoundation(f, c);
+        LayOnFoundation5(f, c);
     else
         LayOnColumn(p, c);
     SelectedPile = 0;
-    Kit::PlaySound("WavCardUp");
-    ++MoveCounter;
-    DrawInfoPanel5();
+    MoveDone5(false);
     UpdateGiveUp();
     return true;
 }
 
 bool ClickColumn(int hit)
 {
+    if (ClickSelect5(hit, FortyThievesColumnX(hit), FortyThievesTopY(hit)) != TClickSelect::Other) {
+        UpdateGiveUp();
+        return true;
+    }
     const int s = SelectedPile;
-    if (s == 0) {
-        if (TopSlot5(hit) == 0)
-            return false;
-        Kit::PlaySound("WavDown");
-        ToggleFrameOf(hit);
-        SelectedPile = DragSourcePile = HitPile = hit;
-        HitPos = 0;
-        UpdateGiveUp();
-        return true;
-    }
-    if (s == hit) {
-        Kit::PlaySound("WavCancel");
-        ToggleFrameOf(hit);
-        ClearSelection();
-        UpdateGiveUp();
-        return true;
-    }
     if (s < 1 || s > 10)
         return false;
     const int top = TopSlot5(s);
     if (top == 0 || !ColumnTakes(hit, PileCards[s][top], PileValues[s][top]))
         return false;
-    ToggleFrameOf(s);
-    const int fromY = FortyThievesTopY(s);
-    const TCard c = TakeFromColumn(s);
-    Refit(s);
-    if (Settings::MoveMode == 1)
-        Kit::FlyCard(FortyThievesColumnX(s), fromY, PosX[hit], NextSlotY(hit), c.code);
-    LayOnColumn(hit, c);
-    Kit::PlaySound("WavCardUp");
-    ClearSelection();
-    MoveTail();
+    MoveSelectedTop5(hit, 0, QPoint(FortyThievesColumnX(s), FortyThievesTopY(s)), QPoint(PosX[hit], NextSlotY(hit)));
+    AfterMove();
     return true;
 }
 
@@ -280,16 +206,8 @@ bool ColumnToFoundation(int f)
     const int top = TopSlot5(s);
     if (top == 0 || !FoundationTakes(f, PileCards[s][top], PileValues[s][top]))
         return false;
-    ToggleFrameOf(s);
-    const int fromY = FortyThievesTopY(s);
-    const TCard c = TakeFromColumn(s);
-    Refit(s);
-    if (Settings::MoveMode == 1)
-        Kit::FlyCard(FortyThievesColumnX(s), fromY, FoundationX[f], FoundationY, c.code);
-    const bool complete = LayOnFoundation(f, c);
-    Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
-    ClearSelection();
-    MoveTail();
+    MoveSelectedTop5(0, f, QPoint(FortyThievesColumnX(s), FortyThievesTopY(s)), QPoint(FoundationX[f], FoundationY));
+    AfterMove();
     return true;
 }
 
@@ -311,8 +229,8 @@ bool StartDrag(int hit, int X, int Y)
     }
     if (!Kit::TakeUpDrag())
         return false;
-    const TCard c = source == WasteSource ? TCard{WasteCards[WasteCount - 1], WasteValues[WasteCount - 1]}
-                                          : TCard{PileCards[hit][TopSlot5(hit)], PileValues[hit][TopSlot5(hit)]};
+    const TCard5 c = source == WasteSource ? TCard5{WasteCards[WasteCount - 1], WasteValues[WasteCount - 1]}
+                                           : PileTop5(hit);
     DragSourcePile = source;
     Kit::HoldOneCard(c.code, c.value);
     Kit::ShowDragSprite(Kit::CardFrame(x, y), X, Y, true, [source] {
@@ -321,7 +239,7 @@ bool StartDrag(int hit, int X, int Y)
             TakeFromWaste();
             RedrawKoloda5(2);
         } else {
-            TakeFromColumn(source);
+            TakePileTop5(source);
             RedrawColumn5(source, 0);
         }
     });
@@ -336,7 +254,7 @@ QPoint SourcePlace(int source)
     return {FortyThievesColumnX(source), NextSlotY(source)};
 }
 
-void PutBack(const TCard& c, int source)
+void PutBack(const TCard5& c, int source)
 {
     if (source == WasteSource)
         LayOnWaste(c);
@@ -349,7 +267,7 @@ void Drop(int X, int Y)
 {
     Kit::RemoveDragSprite();
     const int source = DragSourcePile;
-    const TCard c{TargetCard, static_cast<Byte>(TargetValue)};
+    const TCard5 c = HeldCard5();
     const QPoint p = Kit::SpriteCorner(X, Y);
     const int near = Scaled(30);
     int cdrop = 0;
@@ -364,36 +282,17 @@ void Drop(int X, int Y)
                                && Y >= FoundationY - near && Y <= FoundationY + CardHeight;
     const bool inColumns = X >= PosX[1] - near && X <= PosX[10] + CardWidth && Y >= PosY[1] - near
                            && Y <= PosY[1] + CardHeight + Scaled(230);
-    const bool fromColumn = source >= 1 && source <= 10;
-
-    if (inFoundations && fdrop != 0 && FoundationTakes(fdrop, c.code, c.value)) {
-        const bool complete = LayOnFoundation(fdrop, c);
-        Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
-        if (fromColumn)
-            Refit(source);
-        MoveTail();
-    } else if (inColumns && cdrop != 0 && ColumnTakes(cdrop, c.code, c.value)) {
-        LayOnColumn(cdrop, c);
-        if (cdrop != source) {
-            if (fromColumn)
-                Refit(source);
-            Kit::PlaySound("WavCardUp");
-            MoveTail();
-        } else {
-            DrawInfoPanel5();
-            UpdateGiveUp();
-        }
-    } else {
-        // A refused card always goes back; only from afar does it fly and sound.
-        const QPoint home = SourcePlace(source);
-        if (Kit::CancelSounds(Kit::TCancelRule::FromPlace, X, Y, home.x(), home.y()))
-            Kit::PlaySound("WavCancel");
-        Kit::FlyBackIfFar(Kit::TFlyBack::BeyondThirty, X, Y, home.x(), home.y(), c.code);
-        PutBack(c, source);
-    }
-    Kit::ClearHeld();
-    DragSourcePile = 0;
-    DragActive = 0;
+    TDrop5 d;
+    if (inFoundations && fdrop != 0 && FoundationTakes(fdrop, c.code, c.value))
+        d.Foundation = fdrop;
+    else if (inColumns && cdrop != 0 && ColumnTakes(cdrop, c.code, c.value))
+        d.Pile = cdrop;
+    d.Piles = 10;
+    d.AfterMove = AfterMove;
+    d.Home = SourcePlace(source);
+    d.PutBack = [c, source] { PutBack(c, source); };
+    DropHeld5(X, Y, d);
+    UpdateGiveUp();
 }
 
 // Drag mode's double click: a column's top to the last foundation that takes it, else
@@ -405,23 +304,18 @@ void SendToFoundation()
         const int top = TopSlot5(n);
         if (top == 0)
             return;
-        const TCard c{PileCards[n][top], PileValues[n][top]};
+        const TCard5 c{PileCards[n][top], PileValues[n][top]};
         const int f = Kit::FittingFoundation(Kit::TFoundationSearch::Last, 8,
                                              [&](int g) { return FoundationTakes(g, c.code, c.value); });
         if (f == 0)
             return;
-        const int fromY = FortyThievesTopY(n);
-        TakeFromColumn(n);
-        Refit(n);
-        Kit::FlyCard(FortyThievesColumnX(n), fromY, FoundationX[f], FoundationY, c.code);
-        const bool complete = LayOnFoundation(f, c);
-        Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
-        MoveTail();
+        MoveTail(MoveTop5(n, 0, f, QPoint(FortyThievesColumnX(n), FortyThievesTopY(n)),
+                          QPoint(FoundationX[f], FoundationY), 0));
         return;
     }
     if (WasteCount < 2)
         return;
-    const TCard c{WasteCards[WasteCount - 1], WasteValues[WasteCount - 1]};
+    const TCard5 c{WasteCards[WasteCount - 1], WasteValues[WasteCount - 1]};
     const int f = Kit::FittingFoundation(Kit::TFoundationSearch::First, 8,
                                          [&](int g) { return FoundationTakes(g, c.code, c.value); });
     if (f == 0)
@@ -429,9 +323,7 @@ void SendToFoundation()
     TakeFromWaste();
     RedrawKoloda5(2);
     Kit::FlyCard(AuxPile1X, AuxPile1Y, FoundationX[f], FoundationY, c.code);
-    const bool complete = LayOnFoundation(f, c);
-    Kit::PlaySound(complete ? "WavStopka" : "WavCardUp");
-    MoveTail();
+    MoveTail(LayOnFoundation5(f, c));
 }
 
 bool TopFollows(int p, const TCardCode& card, int value)
@@ -441,15 +333,14 @@ bool TopFollows(int p, const TCardCode& card, int value)
 }
 
 // The card a click selection holds, false when none.
-bool SelectedCard(TCard& c)
+bool SelectedCard(TCard5& c)
 {
     if (SelectedPile == WasteSelected && WasteCount >= 2) {
         c = {WasteCards[WasteCount - 1], WasteValues[WasteCount - 1]};
         return true;
     }
     if (SelectedPile >= 1 && SelectedPile <= 10 && TopSlot5(SelectedPile) != 0) {
-        const int top = TopSlot5(SelectedPile);
-        c = {PileCards[SelectedPile][top], PileValues[SelectedPile][top]};
+        c = PileTop5(SelectedPile);
         return true;
     }
     return false;
@@ -460,7 +351,7 @@ bool HandOverTable(int X, int Y)
     const bool dragMode = Settings::MoveMode == 2;
     const int hit = FortyThievesHitTest(X, Y);
     const int f = FoundationAt(X, Y);
-    TCard sel;
+    TCard5 sel;
     const bool selected = !dragMode && SelectedCard(sel);
     if (f != 0 && selected) {
         TargetCard = sel.code;
@@ -492,7 +383,7 @@ int FortyThievesTopY(int p)
 int FortyThievesHitTest(int X, int Y)
 {
     for (int p = 10; p >= 1; --p)
-        if (Inside(X, Y, FortyThievesColumnX(p), FortyThievesTopY(p)))
+        if (OnCard5(X, Y, FortyThievesColumnX(p), FortyThievesTopY(p)))
             return p;
     return 0;
 }
@@ -527,8 +418,8 @@ void FortyThievesMouseDown(platform::MouseButton Button, platform::ShiftState /*
     } else if (left) {
         StartDrag(hit, X, Y);
     }
-    if (clickMode && !GameOver)
-        EndTest(true);
+    if (clickMode)
+        EndTestAfter5(true);
 }
 
 void FortyThievesMouseMove(platform::ShiftState /*Shift*/, int X, int Y)
@@ -551,27 +442,14 @@ void FortyThievesMouseMove(platform::ShiftState /*Shift*/, int X, int Y)
 
 void FortyThievesMouseUp(platform::MouseButton /*Button*/, platform::ShiftState /*Shift*/, int X, int Y)
 {
-    Kit::RestoreScreenCursor();
-    UndoFlag = 0;
-    if (DragActive)
-        Drop(X, Y);
-    DragActive = 0;
-    if (!GameOver)
-        EndTest(false);
+    Release5(X, Y, Drop);
+    EndTestAfter5(false);
 }
 
 void FortyThievesDblClick()
 {
-    // A drag whose release never came puts its card back first.
-    const int source = DragSourcePile;
-    Kit::EndDragOnDoubleClick([source] {
-        PutBack({TargetCard, static_cast<Byte>(TargetValue)}, source);
-        DragSourcePile = 0;
-    });
-    if (Settings::MoveMode == 2)
-        SendToFoundation();
-    if (!GameOver)
-        EndTest(false);
+    DoubleClick5([](int source) { PutBack(HeldCard5(), source); }, SendToFoundation);
+    EndTestAfter5(false);
 }
 
 } // namespace Group5

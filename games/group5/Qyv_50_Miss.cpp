@@ -54,19 +54,10 @@ const TCardCode& TopCode(int c)
     return top == 0 ? none : PileCards[c][top];
 }
 
-void Refit(int c)
-{
-    ColumnStep[c] = MissFanStep(c);
-    RedrawColumn5(c, 0);
-}
-
 bool StockHolds() { return StockCount >= 1 && StockCount <= 104; }
 
-void EndTest()
-{
-    if (!DragActive && !GameOver)
-        EndTest5(Kit::TPanelOrder::AfterScore, Kit::TPanelOrder::BeforeScore);
-}
+// Every end shows the panel as a click-mode press does.
+void EndTest() { EndTestAfter5(true); }
 
 // One card onto every column in turn while the stock lasts; no move is counted.
 void DealStock()
@@ -84,7 +75,7 @@ void DealStock()
         Kit::PlaySound("WavCardUp");
     }
     for (int c = 1; c <= 10; ++c)
-        Refit(c);
+        Refit5(c);
     DrawInfoPanel5();
     if (StockCount == 0 && Form1 && Form1->Button8)
         Form1->Button8->setEnabled(true);
@@ -141,9 +132,9 @@ void Drop(int X, int Y, int pile, int kind)
     if (kind == MissColumn && MissFits(DragCards[1], TopCode(pile)) && PileCounts[pile] - 1 + n <= MaxColumn) {
         MissEndDrag(corner.x(), corner.y());
         HandOntoColumn(pile);
-        Refit(pile);
+        Refit5(pile);
         if (src != pile && src >= 1 && src <= 10)
-            Refit(src);
+            Refit5(src);
         Kit::PlaySound("WavCardUp");
         if (pile != src)
             ++MoveCounter;
@@ -153,7 +144,7 @@ void Drop(int X, int Y, int pile, int kind)
         LayOnFoundation5(pile, {DragCards[1], DragValues[1]});
         Kit::ClearHeld();
         if (src >= 1 && src <= 10)
-            Refit(src);
+            Refit5(src);
         Kit::PlaySound("WavCardUp");
         ++MoveCounter;
         DrawInfoPanel5();
@@ -186,7 +177,7 @@ bool SendToFoundation()
         return false;
     const int fromY = SlotY(c, row);
     TakePileTop5(c);
-    Refit(c);
+    Refit5(c);
     if (Settings::MoveMode >= 1)
         Kit::FlyCard(PosX[c], fromY, FoundationX[f], FoundationY, card.code);
     LayOnFoundation5(f, card);

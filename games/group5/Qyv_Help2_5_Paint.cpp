@@ -1,6 +1,7 @@
 // Painting of the group-5 piles, foundations, reserves, stock and waste, and Busy Aces'
 // stock turn. Each painter puts the background back over its own rectangle only.
 #include "games/group5/Qyv_Help2_5.h"
+#include "games/group5/Qyv_Help2_5_Play.h"
 
 #include "games/kit/KitTable.h"
 
@@ -392,17 +393,23 @@ void DealFromKoloda5()
     WasteValues[WasteCount] = value;
     ++WasteCount;
     RedrawKoloda5(0);
-    // A click selection would frame a card that has just changed: take the frame off.
-    const int s = SelectedPile;
-    if (s >= 1 && s <= 12 && table) {
-        const int row = s <= 6 ? 1 : 2;
-        const int place = s <= 6 ? s : s - 6;
-        CardDrawing::DrawCardOutline(GridX[row][place], GridY[row][place] - 2 * (BAcesNext[row][place] - 2), 1,
-                                     table->canvas());
-    }
-    if (s >= 1 && s <= 13)
-        SelectedPile = 0;
+    // A click selection would frame a card that has just changed.
+    DropSelection5();
     DrawInfoPanel5();
+}
+
+void DropSelection5()
+{
+    const int s = SelectedPile;
+    if (CurrentGameId == BusyAces && s >= 1 && s <= 12)
+        RedrawColumn5(s <= 6 ? 1 : 2, s <= 6 ? s : s - 6);
+    else if (CurrentGameId == BusyAces && s == 13)
+        RedrawKoloda5(0);
+    else if (CurrentGameId == UnclePelk && s >= 1 && s <= 8)
+        RedrawColumn5(s, 0);
+    else if (CurrentGameId == UnclePelk && (s == 9 || s == 10))
+        RedrawKoloda5(0);
+    ClearSelection5();
 }
 
 } // namespace Group5

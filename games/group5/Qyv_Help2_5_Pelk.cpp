@@ -232,13 +232,7 @@ void DealFromKolodaPelk()
     WasteValues[WasteCount] = value;
     ++WasteCount;
     RedrawPelkDeck();
-    const int s = SelectedPile;
-    if (s >= 1 && s <= 8)
-        if (PictureControl* table = Image(&TTableSurface::ImageStol)) {
-            CardDrawing::DrawCardOutline(PileTopX[s], PileTopY[s], 1, table->canvas());
-            table->update();
-        }
-    SelectedPile = 0;
+    DropSelection5();
 }
 
 void SequenceToFoundation5(int Column)
@@ -279,14 +273,19 @@ bool CountPelk()
         out += PelkFoundationSuits[f] != '#' ? 1 : 0;
     if (out == 8)
         return true;
-    if (PassCount != 3 || StockCount != 0 || HoldsCard5(StockCards[1]))
-        return false;
+    const bool stockHolds = StockCount != 0 || HoldsCard5(StockCards[1]);
     const int wt = WasteCount >= 2 && WasteCount <= 105 ? WasteCount - 1 : 0;
+    // While a column waits the stock neither deals nor turns over: the waste's or the
+    // stock's top card may fill it, and nothing else can.
+    if (PelkRefillPending) {
+        if (stockHolds || wt != 0)
+            return false;
+    } else if (stockHolds || (PassCount <= 2 && wt != 0)) {
+        return false;
+    }
     for (int p = 1; p <= 8; ++p) {
         const int top = PelkTopSlot(p);
-        if (top == 0)
-            return false;
-        if (wt == 0)
+        if (top == 0 || wt == 0)
             continue;
         const TCardCode& w = WasteCards[wt];
         const int wv = WasteValues[wt];
@@ -301,10 +300,10 @@ bool CountPelk()
     }
     for (int c = 1; c <= 8; ++c)
         for (int p = 1; p <= 8; ++p) {
-            if (c == p)
-                continue;
             const int ct = PelkTopSlot(c);
             const int pt = PelkTopSlot(p);
+            if (c == p || ct == 0 || pt == 0)
+                continue;
             const bool sameSuit = PileCards[c][ct].suit() == PileCards[p][pt].suit();
             if (!PelkAceBase[c] && !PelkAceBase[p] && sameSuit && PileValues[c][1] == PileValues[p][pt] - 1)
                 return false;
@@ -372,7 +371,7 @@ void DrawTabloY5(bool Redraw)
         DrawHelpers::TextOutCentered(name, 33, 167, 70, c);
         BoardFont(c, 23, 0xFF0000);
         c.textOut(33, 100, Texts::Tx(Texts::TxtRound));
-        c.textOut(33, 160, Texts::Tx(Texts::TxtScore));
+        c.textOut(33, 160, Texts::Tx(Texts::TxtScore) + QLatin1Char(':'));
         c.textOut(33, 130, Texts::Tx(Texts::TxtBullet));
         c.textOut(33, 190, Texts::Tx(Texts::TxtMoves));
         c.textOut(33, 220, Texts::Tx(Texts::TxtPack));
@@ -421,7 +420,7 @@ void DrawTabloG5()
     BoardFont(c, 23, 0xFF00FF);
     DrawHelpers::TextOutCentered(Texts::Tx(GameWon ? Texts::TxtVictory : Texts::TxtLose), 33, 167, 40, c);
     DrawHelpers::TextOutCentered(Texts::Tx(GameWon ? Texts::TxtCameOut : Texts::TxtNotCameOut), 33, 167, 57, c);
-    c.textOut(33, 87, Texts::Tx(Texts::TxtScore));
+    c.textOut(33, 87, Texts::Tx(Texts::TxtScore) + QLatin1Char(':'));
     c.textOut(33, 117, Texts::Tx(Texts::TxtGeneral));
     c.font.color = 0x4080FF;
     DrawHelpers::TextOutRight(QString::number(points), 167, 87, c);

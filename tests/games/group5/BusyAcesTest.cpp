@@ -155,6 +155,41 @@ TEST_F(BusyAcesPlay, TheUndoAfterADealPutsTheCardBackAndAMoveTakesTheUndoAway)
     EXPECT_FALSE(Form1->Button8->isEnabled());
 }
 
+// The take-back drops whatever the player had selected: the waste card it framed may be
+// the one going back, and a later click must never move a card the table does not frame.
+TEST_F(BusyAcesPlay, TheUndoDropsAnyPendingSelection)
+{
+    for (int mode = 0; mode <= 1; ++mode) {
+        SCOPED_TRACE(mode);
+        Deal(mode);
+        Empty();
+        SetPile(1, {"5ч"});
+        SetPile(2, {});
+        g5test::SetWaste({"9к"});
+        g5test::SetStock({"2ч", "4ч"});
+        Paint();
+        Click(Stock());
+        Click(Waste());
+        ASSERT_EQ(SelectedPile, 13);
+        RoundEnd::Button8Click(*Form1);
+        EXPECT_EQ(SelectedPile, 0);
+        EXPECT_EQ(StockCount, 2);
+        Click(PileAt(2));
+        EXPECT_EQ(Cards(2), 0);
+        EXPECT_EQ(WasteCount, 2);
+
+        // A selected pile loses its frame with the selection.
+        Click(Stock());
+        const QRect pile(BAcesTopX(1) - 4, BAcesTopY(1) - 4, CardWidth + 8, CardHeight + 8);
+        const QImage before = Shown().copy(pile);
+        Click(PileAt(1));
+        ASSERT_EQ(SelectedPile, 1);
+        RoundEnd::Button8Click(*Form1);
+        EXPECT_EQ(SelectedPile, 0);
+        EXPECT_EQ(Text(Difference(before, Shown().copy(pile))), "none");
+    }
+}
+
 TEST_F(BusyAcesPlay, TheLastStockCardOffersTheGiveUpAndEmptyingTheWasteWins)
 {
     for (int mode = 0; mode <= 2; ++mode) {

@@ -4,6 +4,7 @@
 #include "Group5Play.h"
 
 #include "app/RoundEnd.h"
+#include "app/RoundStart.h"
 #include "games/group5/Qyv_45_Lucie.h"
 
 using namespace GameState;
@@ -38,6 +39,18 @@ protected:
             Click(to);
         }
     }
+    // A first pass that the move of the Six of hearts home leaves without a move.
+    void StuckFirstPass()
+    {
+        Deal(0);
+        Empty();
+        g5test::SetFoundation(1, {"Тч", "2ч", "3ч", "4ч", "5ч"});
+        g5test::SetFan(1, 1, {"9п", "6ч"});
+        g5test::SetFan(1, 2, {"3к"});
+        Paint();
+        Click(Fan(1, 1));
+        Click(Foundation(1));
+    }
     static int FanCards()
     {
         int n = 0;
@@ -69,14 +82,7 @@ TEST_F(LuciePlay, TheLastCardOnTheFoundationsWinsInEveryMode)
 
 TEST_F(LuciePlay, AStuckFirstPassLocksTheTableForTheReshuffle)
 {
-    Deal(0);
-    Empty();
-    g5test::SetFoundation(1, {"Тч", "2ч", "3ч", "4ч", "5ч"});
-    g5test::SetFan(1, 1, {"9п", "6ч"});
-    g5test::SetFan(1, 2, {"3к"});
-    Paint();
-    Click(Fan(1, 1));
-    Click(Foundation(1));
+    StuckFirstPass();
     EXPECT_EQ(FoundationCounts[1], 7);
     EXPECT_EQ(Sounds(), "WavDown WavCardUp WavStopka");
     EXPECT_EQ(RoundPhase, 1);
@@ -103,6 +109,25 @@ TEST_F(LuciePlay, AStuckFirstPassLocksTheTableForTheReshuffle)
         }
     int count = 0;
     EXPECT_FALSE(CountMoves5(count));
+}
+
+// "Info" on the table locked for its reshuffle only shows the score window.
+TEST_F(LuciePlay, InfoWhileTheReshuffleWaitsOnlyShowsTheScore)
+{
+    StuckFirstPass();
+    ASSERT_EQ(RoundPhase, 1);
+    ASSERT_TRUE(Form1->Button8->isEnabled());
+    Sounds();
+    presenter.dialogs.clear();
+    const QImage before = Shown().copy();
+    RoundStart::Button7Click(*Form1);
+    EXPECT_EQ(ScoreWindows(), 1);
+    EXPECT_EQ(RoundPhase, 1);
+    EXPECT_TRUE(Form1->Button8->isEnabled());
+    EXPECT_EQ(PassCount, 1);
+    EXPECT_EQ(Text(Difference(before, Shown())), "none");
+    Click(Fan(1, 1));
+    EXPECT_EQ(SelectedPile, 0);
 }
 
 TEST_F(LuciePlay, AStuckThirdPassIsLost)

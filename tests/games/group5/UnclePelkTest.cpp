@@ -7,6 +7,8 @@
 #include "foundation/ClubPlayer.h"
 #include "foundation/Qyv_FCount.h"
 #include "foundation/Qyv_FQuest.h"
+#include "foundation/Scaling.h"
+#include "foundation/Texts.h"
 #include "games/group5/Qyv_43_UQ.h"
 
 #include <QApplication>
@@ -301,6 +303,9 @@ TEST_F(UnclePelkPlay, TheEighthSequenceWinsInEveryMode)
         EXPECT_EQ(PelkFoundationSuits[8], cards::SuitSpades);
         EXPECT_TRUE(GameOver);
         EXPECT_TRUE(GameWon);
+        // An end after a table click does not hold the window on its sound.
+        ASSERT_FALSE(sound.calls.empty());
+        EXPECT_FALSE(sound.calls.back().wait);
         EXPECT_EQ(Sounds(), "WavDown WavStopka WavKoGood");
         EXPECT_TRUE(Celebration::WinBalloonsPending);
         EXPECT_FALSE(Form1->ImageTablo2->isHidden());
@@ -351,6 +356,112 @@ TEST_F(UnclePelkPlay, ADealThatLeavesNoMovePlaysTheLossToItsEnd)
         EXPECT_TRUE(Form1->Button8->isEnabled());
         EXPECT_EQ(ScoreWindows(), 0);
     }
+}
+
+// A column that waits while stock and waste are empty can never be filled again: the
+// move that leaves the table so ends the game as lost, in every pass and every mode,
+// without holding the window on the sound (only a deal does that).
+TEST_F(UnclePelkPlay, AColumnNothingCanFillEndsTheGameLost)
+{
+    for (int pass = 1; pass <= 3; ++pass)
+        for (int mode = 0; mode <= 2; ++mode) {
+            SCOPED_TRACE(testing::Message() << "pass " << pass << " mode " << mode);
+            Deal(mode);
+            EmptyPelk();
+            PassCount = pass;
+            const char* kings[3] = {"Кб", "Кк", "Кч"};
+            for (int p = 3; p <= 8; ++p)
+                SetColumn(p, {kings[p % 3]});
+            SetColumn(1, {"5п"});
+            SetColumn(2, {"7п", "6п"});
+            Paint();
+            sound.calls.clear();
+            Click(Column(1));
+            Click(Column(2));
+            EXPECT_EQ(PelkTopSlot(2), 3);
+            EXPECT_EQ(PelkColumnWaiting[1], 1);
+            EXPECT_TRUE(GameOver);
+            EXPECT_FALSE(GameWon);
+            EXPECT_TRUE(Form1->Button8->isEnabled());
+            EXPECT_FALSE(Form1->ImageTablo2->isHidden());
+            ASSERT_FALSE(sound.calls.empty());
+            EXPECT_FALSE(sound.calls.back().wait);
+            EXPECT_EQ(Sounds(), "WavDown WavCardUp WavKoBads");
+        }
+}
+
+// What the stuck test counts once the deck cannot deal: a waiting column only while a
+// card can still fill it, the turn of the waste only while it turns cards over.
+TEST_F(UnclePelkPlay, TheStuckTestCountsOnlyMovesThatCanHappen)
+{
+    struct TCase {
+        const char* name;
+        int pass;
+        bool waits;
+        const char* waste; // one card or none
+        const char* stock;
+        bool stuck;
+    };
+    const TCase cases[] = {
+        {"waiting, deck empty, pass 1", 1, true, nullptr, nullptr, true},
+        {"waiting, deck empty, pass 3", 3, true, nullptr, nullptr, true},
+        {"waiting, the waste can fill it", 3, true, "9б", nullptr, false},
+        {"waiting, the stock can fill it", 3, true, nullptr, "9б", false},
+        {"waiting, pass 1, the waste can fill it", 1, true, "9б", nullptr, false},
+        {"nothing waits, the waste turns over", 2, false, "9б", nullptr, false},
+        {"nothing waits, nothing to turn over", 2, false, nullptr, nullptr, true},
+        {"nothing waits, the stock deals", 3, false, nullptr, "9б", false},
+    };
+    Deal(0);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmptyPelk();
+        PassCount = c.pass;
+        const char* kings[3] = {"Кб", "Кк", "Кч"};
+        for (int p = 2; p <= 8; ++p)
+            SetColumn(p, {kings[p % 3]});
+        SetColumn(1, {"Дп"});
+        if (c.waits) {
+            SetColumn(1, {});
+            PelkColumnWaiting[1] = 1;
+            PelkRefillPending = 1;
+        }
+        if (c.waste)
+            g5test::SetWaste({c.waste});
+        if (c.stock)
+            g5test::SetStock({c.stock});
+        int count = 0;
+        EXPECT_EQ(CountMoves5(count), c.stuck);
+    }
+}
+
+TEST_F(UnclePelkPlay, BothBoardsWriteTheScoreLabelWithItsColon)
+{
+    Deal(0);
+    // The rightmost pixel of the label's colour on its line, left of the numbers: the
+    // ink of the bare word ends before its advance, a colon's lies past it.
+    const auto labelRight = [](platform::Canvas& c, int y, int r, int g, int b) {
+        int right = -1;
+        for (int row = y; row < y + 26; ++row)
+            for (int x = 33; x < 96; ++x) {
+                const QRgb p = c.image().pixel(x, row);
+                if (std::abs(qRed(p) - r) < 60 && std::abs(qGreen(p) - g) < 60 && std::abs(qBlue(p) - b) < 60)
+                    right = std::max(right, x);
+            }
+        return right;
+    };
+    const auto widthOf = [](platform::Canvas& c, const QString& text) {
+        c.font.height = Scaling::FontHeightFor(23, QStringLiteral("times"));
+        c.font.italic = true;
+        return c.textWidth(text);
+    };
+    const QString score = Texts::Tx(Texts::TxtScore);
+    platform::Canvas& y = Form1->ImageKon->canvas();
+    DrawTabloY5(true);
+    EXPECT_GE(labelRight(y, 160, 0, 0, 255), 33 + widthOf(y, score));
+    platform::Canvas& g = Form1->ImageTablo2->canvas();
+    DrawTabloG5();
+    EXPECT_GE(labelRight(g, 87, 255, 0, 255), 33 + widthOf(g, score));
 }
 
 TEST_F(UnclePelkPlay, ARightPressPeeksAtTheBottomCardUntilAnyRelease)
