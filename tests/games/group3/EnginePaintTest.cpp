@@ -240,6 +240,33 @@ TEST_F(Group3Paint, BackboneTailLiesOnTopOfBothRows)
 
 // Each panel: three lines, labels from the left edge and values to the right edge of
 // their places, inside the cleared rectangle.
+TEST_F(Group3Paint, ActionButtonsStandWhereEachTableLeavesRoom)
+{
+    // 760 x 500, 71 x 96 cards; Button8 lies right under Button7 but in Picture Gallery,
+    // whose buttons meet in the middle of the strip right of the gallery.
+    const struct {
+        int game;
+        QRect b7, b8;
+    } cases[] = {
+        {PictureGallery, {672, 321, 84, 30}, {672, 351, 84, 30}},  // centred right of the gallery, meeting at 351
+        {Desire, {600, 281, 144, 30}, {600, 311, 144, 30}},          // over reserves 9 and 10
+        {Twenty, {646, 377, 105, 30}, {646, 407, 105, 30}},          // beside the stock's place [7, 3]
+        {Calculation, {550, 416, 180, 30}, {550, 446, 180, 30}},
+        {Sultan, {568, 50, 142, 30}, {568, 80, 142, 30}},            // 380 + 177.5 + 10, to the even 568
+        {Backbone, {560, 348, 147, 30}, {560, 378, 147, 30}},
+        {Carpet, {593, 333, 142, 30}, {593, 363, 142, 30}},
+        {Fig, {527, 402, 144, 30}, {527, 432, 144, 30}},
+        {FlowerGarden, {527, 406, 144, 30}, {527, 436, 144, 30}},
+        {EightSages, {587, 406, 144, 30}, {587, 436, 144, 30}},
+    };
+    for (const auto& c : cases) {
+        Table(c.game);
+        PlaceActionButtons3();
+        EXPECT_EQ(Form1->Button7->geometry(), c.b7) << c.game;
+        EXPECT_EQ(Form1->Button8->geometry(), c.b8) << c.game;
+    }
+}
+
 TEST_F(Group3Paint, InfoPanelsShowThreeLinesAtTheirPlaces)
 {
     struct Expect {

@@ -185,6 +185,34 @@ TEST_F(EngineRound, EveryDealStartsLockedWithToBegin)
     }
 }
 
+TEST_F(EngineRound, ActionButtonsStandWhereEachTableLeavesRoom)
+{
+    // Button7's place at 760 x 500 (71 x 96 cards); Button8 lies right under it.
+    const struct {
+        int game;
+        QRect b7;
+    } cases[] = {
+        {UnclePelk, {576, 405, 140, 30}},    // centred right of the table, meeting at 435
+        {BusyAces, {547, 358, 140, 30}},     // centred on place (2, 6)'s middle
+        {Lucie, {608, 407, 125, 30}},
+        {Crescent, {386, 419, 140, 30}},
+        {OpenCrescent, {386, 419, 140, 30}},
+        {Alzhir, {608, 364, 142, 30}},       // right of the last reserve, 10 short of the edge
+        {Daemon, {516, 418, 157, 30}},       // under the reserve, as wide as foundations 3 and 4
+        {Clover, {527, 434, 144, 30}},
+        {FortyThieves, {600, 428, 144, 30}}, // over columns 9 and 10
+        {Miss, {600, 428, 144, 30}},
+    };
+    for (const auto& c : cases) {
+        g5test::EmptyTable(c.game);
+        CurrentGroup = 5;
+        LayoutTable();
+        PlaceActionButtons5();
+        EXPECT_EQ(Form1->Button7->geometry(), c.b7) << c.game;
+        EXPECT_EQ(Form1->Button8->geometry(), c.b7.translated(0, c.b7.height())) << c.game;
+    }
+}
+
 TEST_F(EngineRound, AClubMemberPlaysTheNextRound)
 {
     QTemporaryDir folder;
