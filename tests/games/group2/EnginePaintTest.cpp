@@ -7,6 +7,7 @@
 #include "foundation/Scaling.h"
 #include "foundation/Shuffle.h"
 #include "platform/Resources.h"
+#include "support/PictureFolder.h"
 
 #include <QDir>
 #include <QPainter>
@@ -221,7 +222,7 @@ TEST_F(EnginePaint, FlowersStandUnderTheRowsAtSizeOne)
 // the temporary folder, for looking at them. Run with --gtest_also_run_disabled_tests.
 TEST_F(EnginePaint, DISABLED_WriteDealtTables)
 {
-    const QString dir = QDir::temp().filePath(QStringLiteral("group2_tables"));
+    const QString dir = testsupport::PictureFolder(QStringLiteral("group2_tables"));
     QDir().mkpath(dir);
     for (auto [width, height, zoom, size] : {std::tuple{760, 500, 1.0, 1}, std::tuple{1520, 1000, 2.0, 5}}) {
         for (int game : {Tulip, BlueTulip, Paganini, FunDeuces, NapoleonSquare, GolfPeak, GolfThreePeaks, GolfRug,

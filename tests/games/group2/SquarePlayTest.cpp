@@ -5,6 +5,7 @@
 
 #include "app/RoundEnd.h"
 #include "foundation/Qyv_FCount.h"
+#include "support/PictureFolder.h"
 
 #include <QDir>
 #include <tuple>
@@ -508,7 +509,7 @@ TEST_F(SquarePlay, TallTopRowPilesShrinkTheirStepToKeepTheTopCardOnTheTable)
 // twelve cards, a drag under way. Run with --gtest_also_run_disabled_tests.
 TEST_F(SquarePlay, DISABLED_WriteMidGameTables)
 {
-    const QString dir = QDir::temp().filePath(QStringLiteral("square_tables"));
+    const QString dir = testsupport::PictureFolder(QStringLiteral("square_tables"));
     QDir().mkpath(dir);
     for (auto [width, height, zoom, size] : {std::tuple{760, 500, 1.0, 1}, std::tuple{1520, 1000, 2.0, 5}})
         for (int game : kGames) {

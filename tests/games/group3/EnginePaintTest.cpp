@@ -13,6 +13,7 @@
 #include "foundation/TableSurface.h"
 #include "platform/Canvas.h"
 #include "platform/PictureControl.h"
+#include "support/PictureFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -324,7 +325,7 @@ TEST_F(Group3Paint, InfoPanelsShowThreeLinesAtTheirPlaces)
 // The ten dealt tables at window sizes 1 and 4, saved for a look.
 TEST_F(Group3Paint, DealtTablesAreSavedAsPictures)
 {
-    const QString folder = QDir::temp().filePath(QStringLiteral("vardelin-group3-tables"));
+    const QString folder = testsupport::PictureFolder(QStringLiteral("vardelin-group3-tables"));
     QDir().mkpath(folder);
     DealAllGamesForTest = true;
     const int savedSize = Settings::WindowSize;
