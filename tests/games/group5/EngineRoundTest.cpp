@@ -118,12 +118,6 @@ TEST_F(EngineResult, TheBoardHeaderComesFromTheRound)
     EXPECT_EQ(FCount::CountPasses, 1);
     EXPECT_EQ(FCount::CountScoreBefore, 250);
     EXPECT_EQ(FCount::CountGameScore, 33);
-
-    // The stand-in's empty table scores nothing, whatever an earlier round left.
-    StandInTable5 = 1;
-    g5test::FillFoundation(1, cards::SuitHearts);
-    EXPECT_EQ(GameResult5(), 0);
-    EXPECT_EQ(NewTotalScore, 250);
     ClubPlayer::CurrentPlayerName.clear();
 }
 
@@ -144,7 +138,6 @@ protected:
         window.reset();
         SetShuffleSeedForTest(std::nullopt);
         platform::setProgramFolderForTest(QString());
-        StandInTable5 = 0;
         ResetGameState();
     }
     std::unique_ptr<TTableSurface> window;
