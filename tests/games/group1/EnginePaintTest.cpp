@@ -255,8 +255,8 @@ TEST_F(EnginePaint, InfoPanelStaysInTheStripUnderThePiles)
         DrawInfoPanel1();
         const QRect box = ChangedBox(before, Shown());
         ASSERT_FALSE(box.isEmpty()) << game;
-        const int bottom = ColumnsTopY + ColumnsHeight;
-        EXPECT_GE(box.top(), bottom) << game;
+        // At 760 x 500 the piles end at 117 + 303 = 420.
+        EXPECT_GE(box.top(), 420) << game;
         EXPECT_LE(box.bottom(), 499) << game;
         EXPECT_GE(box.left(), 12 - 2) << game; // an italic glyph may lean a pixel left
         // The value ends at its place, or just after a label too long to leave room for it.
@@ -271,8 +271,9 @@ TEST_F(EnginePaint, InfoPanelStaysInTheStripUnderThePiles)
     DrawInfoPanel1();
     const QRect box = ChangedBox(before, Shown());
     ASSERT_FALSE(box.isEmpty());
-    EXPECT_GE(box.left(), ColumnX[1] - 2);
-    EXPECT_LE(box.right(), ColumnX[3]);
+    // Under Free Cell's first two piles: 44 to 216, the third's left edge.
+    EXPECT_GE(box.left(), 44 - 2);
+    EXPECT_LE(box.right(), 216);
     EXPECT_GE(box.top(), 500 - 60 - 20);
 }
 
