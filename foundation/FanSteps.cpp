@@ -36,4 +36,11 @@ int AlzhirFanStep(int Pile)
     return std::max(1, Scaled(16) - Scaled(n - 8));
 }
 
+int FittedFanOffset(int step, int room, int gaps, int index)
+{
+    if (gaps <= 0 || step * gaps <= room)
+        return step * index;
+    return std::max(0, room) * std::clamp(index, 0, gaps) / gaps;
+}
+
 } // namespace GameState

@@ -1,5 +1,6 @@
 // Table layout of Picture Gallery, Desire, Twenty, Calculation, Sultan, Backbone, Carpet,
 // Fig., Flower garden and 8 Sages.
+#include "foundation/FanSteps.h"
 #include "foundation/LayoutCommon.h"
 
 namespace GameState::LayoutCommon {
@@ -32,8 +33,11 @@ void layoutPictureGallery(int C)
         BottomRowX[i] = (i - 1) * (W + 1);
     for (int i = 1; i <= 3; ++i)
         GalleryRowY[i] = (i - 1) * (H + 1);
+    // The bottom row's piles rise 2 pixels a card from 14 below its top, less where the
+    // table ends sooner.
+    const int room = Scaling::TableHeight - H - BottomAreaRect[2];
     for (int i = 1; i <= 8; ++i)
-        GalleryRowShift[i] = 16 - 2 * i;
+        GalleryRowShift[i] = FittedFanOffset(2, room, 7, 8 - i);
 }
 
 void layoutDesire(int C)

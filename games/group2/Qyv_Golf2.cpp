@@ -181,6 +181,10 @@ void GolfUncover2(const TGolfPlace& removed)
 
 bool GolfHitTest2(int x, int y, TGolfPlace& at)
 {
+    // The stock and the waste are painted after the grid: where they overlap its front
+    // row (Block on the largest table), a click there is theirs.
+    if (InGolfStock2(x, y) || InRect(x, y, AuxPile1X, AuxPile1Y, CardWidth + 12, CardHeight))
+        return false;
     bool found = false;
     for (int l = 1; l <= GolfLayers2(); ++l)
         for (int p = 1; p <= GolfColumns2(); ++p)

@@ -22,7 +22,8 @@ bool GolfCovered2(int p, int k, int l = 1);
 // any more turns face up.
 void GolfUncover2(const TGolfPlace& removed);
 // The top-most face-up card whose rectangle holds (x, y): the last one met in the game's
-// scan order. False when there is none.
+// scan order. False when there is none, and on the stock and the waste, which are
+// painted over the grid.
 bool GolfHitTest2(int x, int y, TGolfPlace& at);
 // The face-up card at `at` may go on the waste.
 bool GolfPlayable2(const TGolfPlace& at);

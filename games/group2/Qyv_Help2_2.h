@@ -88,6 +88,10 @@ int SquarePileCount2(); // 10, 12, else 0
 void SquarePilePos2(int Pile, int& X, int& Y);
 void SquareStockPos2(int& X, int& Y);
 void SquareWastePos2(int& X, int& Y);
+// Where slot Slot (1 the bottom) of pile Pile is drawn while the pile holds Cards cards:
+// 2 pixels above the slot below it, less where the pile would rise past the table's top,
+// so that its top card stays whole on the table.
+int SquareCardY2(int Pile, int Slot, int Cards);
 // The foundation whose card rectangle holds (X, Y), the last one when several do.
 bool HitTestFoundation2(int X, int Y, int& Foundation);
 // The pile whose drawn top card (its base when empty) holds (X, Y), the last one when

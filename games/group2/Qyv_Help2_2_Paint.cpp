@@ -146,9 +146,11 @@ void RedrawColumn2(int Pile, int /*Flag*/)
         const int rise = nap ? 32 : 26;
         Kit::RestoreBackground(canvas, at.x, at.y - rise, CardWidth, CardHeight + rise);
         CardDrawing::DrawCardFace(at.x, at.y, TCardCode("-*"), canvas);
-        for (int i = 1; i <= (nap ? 16 : 13); ++i)
+        const int lastSlot = nap ? 16 : 13;
+        const int held = std::min(PileTopSlot2(Pile), lastSlot);
+        for (int i = 1; i <= lastSlot; ++i)
             if (HoldsCard(PileCards[Pile][i]))
-                CardDrawing::DrawCardFace(at.x, at.y - 2 * (i - 1), PileCards[Pile][i], canvas);
+                CardDrawing::DrawCardFace(at.x, SquareCardY2(Pile, i, held), PileCards[Pile][i], canvas);
         return;
     }
     if (game == GolfRug) {

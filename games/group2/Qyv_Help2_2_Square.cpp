@@ -2,6 +2,8 @@
 // and which of them a table point hits.
 #include "games/group2/Qyv_Help2_2.h"
 
+#include "foundation/FanSteps.h"
+
 namespace Group2 {
 
 using namespace GameState;
@@ -102,6 +104,13 @@ void SquareWastePos2(int& X, int& Y)
     }
 }
 
+int SquareCardY2(int Pile, int Slot, int Cards)
+{
+    int x = 0, y = 0;
+    SquarePilePos2(Pile, x, y);
+    return y - FittedFanOffset(2, y, Cards - 1, Slot - 1);
+}
+
 bool HitTestFoundation2(int X, int Y, int& Foundation)
 {
     if (!IsDeucesOrNap(CurrentGameId))
@@ -126,7 +135,7 @@ bool HitTestColumn2(int X, int Y, int& Pile, int& Slot)
         int x = 0, y = 0;
         SquarePilePos2(p, x, y);
         const int n = PileTopSlot2(p);
-        if (InCard(X, Y, x, n > 0 ? y - 2 * (n - 1) : y)) {
+        if (InCard(X, Y, x, n > 0 ? SquareCardY2(p, n, n) : y)) {
             Pile = p;
             hit = true;
         }

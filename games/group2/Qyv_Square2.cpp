@@ -248,7 +248,10 @@ Kit::TSpot SquarePileSpot2(int Pile, bool landing)
     s.Pile = Pile;
     SquarePilePos2(Pile, s.X, s.Y);
     const int n = PileTopSlot2(Pile);
-    s.Y -= 2 * (landing ? n : std::max(0, n - 1));
+    if (landing)
+        s.Y = SquareCardY2(Pile, n + 1, n + 1);
+    else if (n > 0)
+        s.Y = SquareCardY2(Pile, n, n);
     if (n > 0) {
         s.Card = PileCards[Pile][n];
         s.Value = PileValues[Pile][n];

@@ -60,12 +60,16 @@ void Panel()
     OfferGiveUp();
 }
 
+// Whether a press at (X, Y) turns the stock: a card, or in the first pass a waste that
+// holds cards back; never with a card selected. The hand shows exactly there.
+bool StockActs(int X, int Y)
+{
+    return StockOrWasteAt3(X, Y) == 1 && !SourceSelected && (StockCount > 0 || (PassCount < 2 && WasteCount > 1));
+}
+
 bool StockPress(int X, int Y)
 {
-    if (StockOrWasteAt3(X, Y) != 1 || SourceSelected)
-        return false;
-    // An empty waste is not turned back.
-    if (StockCount == 0 && WasteCount <= 1)
+    if (!StockActs(X, Y))
         return false;
     if (StockCount > 0) {
         HitPile = 0;
@@ -101,7 +105,7 @@ Kit::TPlayRules MakeRules()
 {
     Kit::TPlayRules r;
     r.OwnPress = StockPress;
-    r.OwnHand = [](int X, int Y) { return StockOrWasteAt3(X, Y) == 1 && StockCount > 0; };
+    r.OwnHand = StockActs;
     r.SourceAt = [](int X, int Y, Kit::TSpot& s) {
         if (const auto waste = WasteSourceAt3(X, Y, WastePile, 0, s))
             return *waste;

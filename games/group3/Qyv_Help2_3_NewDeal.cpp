@@ -284,16 +284,12 @@ void DrawTrafficLight(const QString& Color)
                                                           : nullptr;
     if (!table || !name)
         return;
-    QImage light = platform::resources::imageOfType(QLatin1String(name), QStringLiteral("png"));
+    const QImage light = platform::resources::imageOfType(QLatin1String(name), QStringLiteral("png"));
     if (light.isNull())
         return;
-    // Centred over the deal buttons; shrunk where the margin left of the gallery is
-    // narrower than the picture, so it never covers the gallery.
-    const int c = Scaling::RoundHalfEven(TopAreaRect[1] / 2.0);
-    const int size = std::max(1, std::min(light.width(), 2 * c));
-    if (size != light.width())
-        light = light.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    table->canvas().draw(c - size / 2, MainAreaRect[2], light);
+    // Centred over the deal buttons at every size; where the margin is narrower than the
+    // picture its clear edge runs off the table, the lamps stay clear of the gallery.
+    table->canvas().draw(Scaling::RoundHalfEven(TopAreaRect[1] / 2.0) - 64, MainAreaRect[2], light);
 }
 
 } // namespace Group3

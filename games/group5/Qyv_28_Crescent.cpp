@@ -233,7 +233,7 @@ bool FrameShown(int v)
 void RotationFrame(int p, int x, int y, const TCardCode& card, bool under)
 {
     auto* table = Kit::TableImage();
-    if (!table || StandInTable5)
+    if (!table)
         return;
     platform::Canvas& canvas = table->canvas();
     const QRect area = RotationArea(p);
@@ -312,7 +312,7 @@ int CrescentFoundationAt(int X, int Y)
 
 void CrescentRotate(int /*Mode*/)
 {
-    if ((CurrentGameId != Crescent && CurrentGameId != OpenCrescent) || StandInTable5)
+    if (CurrentGameId != Crescent && CurrentGameId != OpenCrescent)
         return;
     if (Form1 && Form1->Button8)
         Form1->Button8->setEnabled(false);

@@ -458,7 +458,7 @@ void DemonEndDrag(int /*X*/, int /*Y*/) { Kit::RemoveDragSprite(); }
 
 void DemonAutoFill()
 {
-    if (CurrentGameId != Daemon || StandInTable5 || GameOver || DragActive)
+    if (CurrentGameId != Daemon || GameOver || DragActive)
         return;
     for (;;) {
         if (!ReserveHolds())

@@ -180,7 +180,7 @@ int KleverHitTest(int X, int Y)
 
 void KleverRedeal()
 {
-    if (CurrentGameId != Clover || StandInTable5)
+    if (CurrentGameId != Clover)
         return;
     if (Form1 && Form1->Button8)
         Form1->Button8->setEnabled(false);

@@ -28,9 +28,6 @@ inline constexpr int Clover = 440;
 inline constexpr int FortyThieves = 441;
 inline constexpr int Miss = 442;
 
-// Set while the current round of a group-5 game is the stand-in's empty table (its
-// module has not landed): the engine routines that the main window calls leave it alone.
-inline int StandInTable5 = 0;
 
 // True when a slot holds a card (not "##", a marker or nothing).
 bool HoldsCard5(const TCardCode& c);
@@ -79,9 +76,6 @@ void DealTable5();
 // club entry leaves the file before the table is touched), layout, deal, buttons, the
 // table locked until "To Begin". False, with the menu back, when the club file failed.
 bool DealRound5(bool Redeal);
-// True for the codes whose module plays the dealt table; NewDeal5 gives every other
-// code the stand-in's empty table.
-bool ModuleLanded5(int game);
 
 // ---- painting (on Form1->ImageStol; nothing without a window) ----
 

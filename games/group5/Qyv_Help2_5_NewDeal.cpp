@@ -4,7 +4,6 @@
 #include "games/kit/KitTable.h"
 #include "foundation/CardDrawing.h"
 #include "foundation/CardPictures.h"
-#include "foundation/EmptyTable.h"
 #include "foundation/Layout.h"
 #include "foundation/QyvCardsButton.h"
 #include "foundation/RoundPlayer.h"
@@ -38,29 +37,10 @@ void PrepareImages(TTableSurface& f)
 
 } // namespace
 
-bool ModuleLanded5(int game)
-{
-    // A code is added here when its module handles the table's mouse.
-    switch (game) {
-    case UnclePelk: return true;
-    case BusyAces: return true;
-    case Lucie: return true;
-    case Alzhir: return true;
-    case FortyThieves: return true;
-    case Daemon: return true;
-    case Clover: return true;
-    case Miss: return true;
-    case Crescent: return true;
-    case OpenCrescent: return true;
-    default: return false;
-    }
-}
-
 bool DealRound5(bool Redeal)
 {
     if (!Redeal && !BeginRoundPlayer())
         return false;
-    StandInTable5 = 0;
     CardDrawing::ChooseCardBack();
     LayoutTable();
     CardPictures::RescaleCardPictures();
@@ -91,15 +71,6 @@ bool DealRound5(bool Redeal)
     return true;
 }
 
-void NewDeal5(bool Redeal)
-{
-    if (ModuleLanded5(CurrentGameId)) {
-        DealRound5(Redeal);
-        return;
-    }
-    // No module takes this table's clicks yet: the round offers "To menu" at once.
-    StandInTable5 = 1;
-    DealEmptyTable(Redeal, false);
-}
+void NewDeal5(bool Redeal) { DealRound5(Redeal); }
 
 } // namespace Group5

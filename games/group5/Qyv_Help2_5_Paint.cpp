@@ -29,7 +29,7 @@ namespace {
 Canvas* TableCanvas()
 {
     auto* table = Kit::TableImage();
-    if (!table || StandInTable5)
+    if (!table)
         return nullptr;
     return &table->canvas();
 }
@@ -371,11 +371,11 @@ void RedrawKoloda5(int Part)
 
 void DealFromKoloda5()
 {
-    if (CurrentGameId == UnclePelk && !StandInTable5) {
+    if (CurrentGameId == UnclePelk) {
         DealFromKolodaPelk();
         return;
     }
-    if (CurrentGameId != BusyAces || StandInTable5 || StockCount < 1 || StockCount > 104 || WasteCount < 1
+    if (CurrentGameId != BusyAces || StockCount < 1 || StockCount > 104 || WasteCount < 1
         || WasteCount > 104)
         return;
     const TCardCode card = StockCards[StockCount];

@@ -37,7 +37,7 @@ namespace {
 
 PictureControl* Image(PictureControl* TTableSurface::*which)
 {
-    if (!Form1 || StandInTable5)
+    if (!Form1)
         return nullptr;
     return Form1->*which;
 }
@@ -97,7 +97,7 @@ int PelkPitch()
 {
     // The wider faces of the larger window sizes would push the fourth column (and
     // foundation) past the image's edge: the pitch closes up so that it fits.
-    const int width = Form1 && Form1->ImageStol && !StandInTable5 ? Form1->ImageStol->width() : Scaled(302);
+    const int width = Form1 && Form1->ImageStol ? Form1->ImageStol->width() : Scaled(302);
     return std::min(Scaled(4) + CardWidth, (std::max(width, Scaled(302)) - CardWidth - 2) / 3);
 }
 
@@ -332,7 +332,7 @@ void DealPelk()
     }
     WasteCount = 1;
     PassCount = 1;
-    if (Form1 && !StandInTable5)
+    if (Form1)
         for (PictureControl* image : {Form1->ImageKoloda, Form1->ImageTuzi, Form1->ImageKon, Form1->ImageHelp,
                                       Form1->ImageTablo2})
             if (image)

@@ -84,13 +84,6 @@ int GameResult5()
     const int game = CurrentGameId;
     const bool won = GameWon != 0;
     int points = 0;
-    if (StandInTable5) {
-        // No play on the stand-in's table: the series total stays as it was.
-        CountDealScore = 0;
-        NewTotalScore = PlayerScore;
-        CountTotal = NewTotalScore;
-        return 0;
-    }
     switch (game) {
     case UnclePelk: {
         // This deal's numbers, as the TabloG board shows them.
@@ -150,7 +143,7 @@ void DrawInfoPanel5()
 {
     auto* table = Kit::TableImage();
     const int game = CurrentGameId;
-    if (!table || StandInTable5 || game == UnclePelk)
+    if (!table || game == UnclePelk)
         return;
     Canvas& c = table->canvas();
     c.font.name = Settings::FontTimesName;

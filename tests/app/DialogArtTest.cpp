@@ -18,6 +18,7 @@
 #include "platform/ProgramFolder.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/ScriptedPresenter.h"
+#include "support/PictureFolder.h"
 
 #include <QDir>
 #include <QLabel>
@@ -181,7 +182,7 @@ TEST_F(DialogArtTest, WindowsTakeTheCursorSetOfTheSettings)
 
 TEST_F(DialogArtTest, DISABLED_SavePicturesOfTheWindowsAndCursors)
 {
-    const QString out = QDir::temp().filePath(QStringLiteral("vardelin-dialog-shots"));
+    const QString out = testsupport::PictureFolder(QStringLiteral("vardelin-dialog-shots"));
     QDir().mkpath(out);
     Settings::GifAnimationOn = true;
     GameState::CurrentGroup = 0; // the boards show the values below, no result routine

@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/Resources.h"
 #include "platform/Seams.h"
+#include "support/PictureFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -323,7 +324,7 @@ TEST(CardDrawingLook, DISABLED_WriteDeckPictures)
         CardDrawing::DrawCardFace(10 + 5 * stepX, 10 + 6 * stepY, TCardCode("\xCA\xEF"), table);
         GameState::CardWidth = s.w;
         CardDrawing::DrawCardOutline(10 + 5 * stepX, 10 + 6 * stepY, 0, table);
-        ASSERT_TRUE(table.image().save(QDir::temp().filePath(QString::fromLatin1(s.file))));
+        ASSERT_TRUE(table.image().save(QDir(testsupport::PictureFolder(QStringLiteral("cards"))).filePath(QString::fromLatin1(s.file))));
     }
     Scaling::Scale = Scaling::ScaleX = Scaling::ScaleY = 1.0;
     Scaling::ClassicCardMode = 1;

@@ -93,3 +93,25 @@ TEST_F(FanStepsTest, LayoutStoresTheStepsForThePileCountsStillOnTheTable)
     for (int p = 1; p <= 8; ++p)
         EXPECT_EQ(ColumnStep[p], 12) << p;
 }
+
+TEST(FittedFanOffset, TheStepShrinksOnlyWhereTheFanWouldRunPastItsRoom)
+{
+    const struct {
+        int step, room, gaps, index, offset;
+    } cases[] = {
+        {2, 18, 9, 9, 18},   // just fits: the plain step
+        {2, 18, 9, 4, 8},
+        {2, 18, 15, 15, 18}, // shrunk: the last card ends on the edge
+        {2, 18, 15, 1, 1},
+        {2, 18, 15, 7, 8},
+        {2, 5, 7, 7, 5},
+        {2, 5, 7, 3, 2},
+        {2, 5, 7, 0, 0},
+        {2, 0, 7, 7, 0},     // no room: no fan
+        {2, -4, 7, 7, 0},
+        {2, 18, 0, 0, 0},    // one card
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FittedFanOffset(c.step, c.room, c.gaps, c.index), c.offset)
+            << c.step << " " << c.room << " " << c.gaps << " " << c.index;
+}

@@ -2223,3 +2223,21 @@ TEST_F(LayoutTest, StockPlacesThatWouldLeaveTheTableStopAtItsEdge)
     EXPECT_EQ(AuxPile2X, PosX[1] - 16);
     EXPECT_GE(AuxPile2X, 0);
 }
+
+TEST_F(LayoutTest, PictureGalleryReservePilesStayWholeOnTheTable)
+{
+    // At 760 x 500 the 14-pixel rise fits; on 1520 x 1000 only 5 pixels are left below
+    // the reserve row, and its step shrinks to share them.
+    layOut(12, Zoom20, true);
+    ASSERT_EQ(BottomAreaRect[2], 797);
+    ASSERT_EQ(CardHeight, 198);
+    const int shrunk[] = {5, 4, 3, 2, 2, 1, 0, 0};
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_EQ(GalleryRowShift[n], shrunk[n - 1]) << n;
+    for (const Window& w : {Zoom10, Zoom13, Zoom17, Zoom20})
+        for (bool wide : {true, false}) {
+            layOut(12, w, wide);
+            EXPECT_LE(BottomAreaRect[2] + GalleryRowShift[1] + CardHeight, Scaling::TableHeight)
+                << w.zoom << (wide ? " wide" : " narrow");
+        }
+}

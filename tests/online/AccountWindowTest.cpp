@@ -18,6 +18,7 @@
 #include "support/OnlineServerFixture.h"
 #include "support/SampleMember.h"
 #include "support/ScriptedPresenter.h"
+#include "support/PictureFolder.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -746,7 +747,7 @@ TEST_F(ProfileEditorTest, RefusedOrDroppedUploadShowsTheFailure)
 // into the temporary folder's "vardelin-account-shots".
 TEST_F(AccountWindowTest, DISABLED_SavePicturesOfTheTabsAndTheEditor)
 {
-    const QString out = QDir::temp().filePath(QStringLiteral("vardelin-account-shots"));
+    const QString out = testsupport::PictureFolder(QStringLiteral("vardelin-account-shots"));
     QDir().mkpath(out);
     addMember(T("boss"), T("pass1"), 1200);
     addMember(T("ann"), T("pass1"), 75);

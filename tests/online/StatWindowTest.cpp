@@ -7,6 +7,7 @@
 #include "online/Qyv_FStat.h"
 #include "support/OnlineServerFixture.h"
 #include "support/ScriptedPresenter.h"
+#include "support/PictureFolder.h"
 
 #include <QDir>
 #include <QInputDialog>
@@ -170,7 +171,7 @@ TEST_F(StatWindowTest, CancelKeepsIncognitoAndAFailedLikeIsSilent)
 // gone, into the temporary folder's "vardelin-stat-shots".
 TEST_F(StatWindowTest, DISABLED_SavePicturesInThreeLanguages)
 {
-    const QString out = QDir::temp().filePath(QStringLiteral("vardelin-stat-shots"));
+    const QString out = testsupport::PictureFolder(QStringLiteral("vardelin-stat-shots"));
     QDir().mkpath(out);
     setGame(431);
     postTwelve(71, 12, 5);

@@ -212,21 +212,28 @@ TEST_F(EnginePaint, StockTurnInMoveModeZeroJumpsAndClearsTheWasteSelection)
 
 TEST_F(EnginePaint, ActionButtonsStandUnderThePiles)
 {
-    Table(VardelinDuo);
-    ActionButtonLeft = 575;
-    ActionButtonWidth = 180;
-    ActionButtonHeight = 30;
-    PlaceActionButtons1();
-    // The piles end at 117 + 303 = 420: the pair is centred on the strip below, at 460.
-    EXPECT_EQ(Form1->Button7->geometry(), QRect(575, 430, 180, 30));
-    EXPECT_EQ(Form1->Button8->geometry(), QRect(575, 460, 180, 30));
-
-    // Free Cell: as wide as piles 7 and 8 (560 to 646 + 71), 20 above the table's foot.
-    Table(FreeCell);
-    ActionButtonHeight = 30;
-    PlaceActionButtons1();
-    EXPECT_EQ(Form1->Button7->geometry(), QRect(560, 420, 157, 30));
-    EXPECT_EQ(Form1->Button8->geometry(), QRect(560, 450, 157, 30));
+    // Button7's place at 760 x 500 (71 x 96 cards); Button8 lies right under it.
+    const struct {
+        int game;
+        QRect b7;
+    } cases[] = {
+        // The piles end at 117 + 303 = 420: the pair is centred on the strip below, at 460.
+        {Group1::VardelinDuo, {575, 430, 180, 30}},  {Group1::VardelinSolo, {575, 430, 180, 30}},
+        {Group1::YukonSolo, {575, 430, 180, 30}},    {Group1::YukonDuo, {575, 430, 180, 30}},
+        {Group1::ScorpionSolo, {575, 430, 180, 30}}, {Group1::ScorpionDuo, {575, 430, 180, 30}},
+        {Group1::SpiderSolo, {575, 430, 180, 30}},   {Group1::SpiderDuo, {575, 430, 180, 30}},
+        {Group1::SpiderQuartet, {575, 430, 180, 30}},
+        // Free Cell: as wide as piles 7 and 8 (560 to 646 + 71), 20 above the table's foot.
+        {Group1::FreeCell, {560, 420, 157, 30}},
+    };
+    for (const auto& c : cases) {
+        Table(c.game);
+        CurrentGroup = 1;
+        LayoutTable();
+        PlaceActionButtons1();
+        EXPECT_EQ(Form1->Button7->geometry(), c.b7) << c.game;
+        EXPECT_EQ(Form1->Button8->geometry(), c.b7.translated(0, c.b7.height())) << c.game;
+    }
 }
 
 // The box that holds every pixel that differs between two pictures (empty when equal).
@@ -248,8 +255,8 @@ TEST_F(EnginePaint, InfoPanelStaysInTheStripUnderThePiles)
         DrawInfoPanel1();
         const QRect box = ChangedBox(before, Shown());
         ASSERT_FALSE(box.isEmpty()) << game;
-        const int bottom = ColumnsTopY + ColumnsHeight;
-        EXPECT_GE(box.top(), bottom) << game;
+        // At 760 x 500 the piles end at 117 + 303 = 420.
+        EXPECT_GE(box.top(), 420) << game;
         EXPECT_LE(box.bottom(), 499) << game;
         EXPECT_GE(box.left(), 12 - 2) << game; // an italic glyph may lean a pixel left
         // The value ends at its place, or just after a label too long to leave room for it.
@@ -264,8 +271,9 @@ TEST_F(EnginePaint, InfoPanelStaysInTheStripUnderThePiles)
     DrawInfoPanel1();
     const QRect box = ChangedBox(before, Shown());
     ASSERT_FALSE(box.isEmpty());
-    EXPECT_GE(box.left(), ColumnX[1] - 2);
-    EXPECT_LE(box.right(), ColumnX[3]);
+    // Under Free Cell's first two piles: 44 to 216, the third's left edge.
+    EXPECT_GE(box.left(), 44 - 2);
+    EXPECT_LE(box.right(), 216);
     EXPECT_GE(box.top(), 500 - 60 - 20);
 }
 

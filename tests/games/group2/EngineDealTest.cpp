@@ -261,35 +261,29 @@ TEST_F(EngineRound, EveryGameStartsLockedWithItsButtonsAndTheTimerRunning)
 
 TEST_F(EngineRound, ButtonsStandWhereTheLayoutPutsThem)
 {
-    const int S30 = Scaling::Scaled(30);
-    for (int game : {Tulip, Paganini, FunDeuces, NapoleonSquare, GolfPeak, GolfThreePeaks, GolfRug, GolfDiamond,
-                     GolfBlock}) {
-        SCOPED_TRACE(game);
-        EmptyTable(game);
+    // Button7's place at 760 x 500 (71 x 96 cards); Button8 lies right under it.
+    const struct {
+        int game;
+        QRect b7;
+    } cases[] = {
+        {Tulip, {600, 418, 130, 30}},          // rows end at 396: the middle of 396..500 is 448
+        {BlueTulip, {600, 418, 130, 30}},
+        {Paganini, {600, 418, 130, 30}},
+        {FunDeuces, {536, 388, 167, 30}},      // under the stock: 262 + 96 + 30
+        {NapoleonSquare, {618, 422, 132, 30}}, // right of pile 12, to 10 short of the edge
+        {GolfPeak, {582, 184, 142, 30}},
+        {GolfThreePeaks, {565, 330, 178, 30}}, // 2.5 x 71 = 177.5, to the even 178
+        {GolfRug, {500, 358, 149, 30}},
+        {GolfDiamond, {577, 348, 154, 30}},
+        {GolfBlock, {580, 393, 151, 30}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        EmptyTable(c.game);
         PlayerSlot = 6;
         ASSERT_TRUE(DealRound2(false));
-        const int W = CardWidth, H = CardHeight;
-        QRect b7;
-        switch (game) {
-        case FunDeuces: b7 = QRect(PosX[6], PosY[3] + H + S30, PosX[7] + W - PosX[6], S30); break;
-        case NapoleonSquare: {
-            const int left = PosX[6] + W + Scaling::Scaled(10);
-            b7 = QRect(left, PosY[4] + Scaling::Scaled(20), 760 - left - Scaling::Scaled(10), S30);
-            break;
-        }
-        case GolfPeak: b7 = QRect(GridX[10][4] + W + 45, GridY[10][4], 2 * W, S30); break;
-        case GolfThreePeaks: b7 = QRect(GridX[16][4], GridY[16][4] + H + 30, 178, S30); break; // 2.5 x 71
-        case GolfRug: b7 = QRect(GridX[6][1], GridY[6][5] + H + 30, GridX[7][1] + W - GridX[6][1], S30); break;
-        case GolfDiamond: b7 = QRect(GridX[13][1] + 12, GridY[13][7], 2 * W + 12, S30); break;
-        case GolfBlock: b7 = QRect(GridX[15][1], GridY[15][7] + H + 2, GridX[17][1] + W - GridX[15][1], S30); break;
-        default: { // 760 x 500: rows end at 3 + 3 x 99 + 96 = 396; the middle of 396..500 is 448
-            EXPECT_EQ(TulipRowY[4] + H, 396);
-            b7 = QRect(600, 448 - 30, 130, 30);
-            break;
-        }
-        }
-        EXPECT_EQ(Form1->Button7->geometry(), b7);
-        EXPECT_EQ(Form1->Button8->geometry(), b7.translated(0, S30));
+        EXPECT_EQ(Form1->Button7->geometry(), c.b7);
+        EXPECT_EQ(Form1->Button8->geometry(), c.b7.translated(0, c.b7.height()));
     }
 }
 

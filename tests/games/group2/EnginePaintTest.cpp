@@ -7,6 +7,7 @@
 #include "foundation/Scaling.h"
 #include "foundation/Shuffle.h"
 #include "platform/Resources.h"
+#include "support/PictureFolder.h"
 
 #include <QDir>
 #include <QPainter>
@@ -180,6 +181,40 @@ TEST_F(EnginePaint, EveryPanelDrawnFourTimesEqualsItDrawnOnce)
     }
 }
 
+TEST_F(EnginePaint, GolfPanelsClearTheirBoxes)
+{
+    // The boxes at 760 x 500 with 71 x 96 cards, (x1, y1)-(x2, y2).
+    const struct {
+        int game;
+        QRect box;
+    } cases[] = {
+        {GolfPeak, QRect(QPoint(69, 464), QPoint(675, 499))},       // to 676, 504: past the foot
+        {GolfThreePeaks, QRect(QPoint(222, 335), QPoint(534, 374))},
+        {GolfRug, QRect(QPoint(100, 363), QPoint(268, 432))},
+        {GolfDiamond, QRect(QPoint(16, 30), QPoint(189, 99))},
+        {GolfBlock, QRect(QPoint(250, 393), QPoint(500, 460))},
+    };
+    const QRgb magenta = QColor(Qt::magenta).rgb();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        Table(c.game);
+        SetShuffleSeedForTest(12);
+        DealTable2();
+        SetShuffleSeedForTest(std::nullopt);
+        Form1->ImageStol->canvas().image().fill(magenta);
+        DrawInfoPanel2();
+        const QImage shown = Shown().convertToFormat(QImage::Format_RGB32);
+        int left = 0;
+        for (int y = c.box.top(); y <= c.box.bottom(); ++y)
+            for (int x = c.box.left(); x <= c.box.right(); ++x)
+                left += shown.pixel(x, y) == magenta ? 1 : 0;
+        EXPECT_EQ(left, 0);
+        // Well beside the box the table is left alone.
+        EXPECT_EQ(shown.pixel(c.box.left() - 12, c.box.center().y()), magenta);
+        EXPECT_EQ(shown.pixel(c.box.right() + 12, c.box.center().y()), magenta);
+    }
+}
+
 TEST_F(EnginePaint, AFlowerThatShrinksShowsOnlyItsNewStage)
 {
     for (auto [width, height, zoom] : {std::tuple{760, 500, 1.0}, std::tuple{1520, 1000, 2.0}}) {
@@ -221,7 +256,7 @@ TEST_F(EnginePaint, FlowersStandUnderTheRowsAtSizeOne)
 // the temporary folder, for looking at them. Run with --gtest_also_run_disabled_tests.
 TEST_F(EnginePaint, DISABLED_WriteDealtTables)
 {
-    const QString dir = QDir::temp().filePath(QStringLiteral("group2_tables"));
+    const QString dir = testsupport::PictureFolder(QStringLiteral("group2_tables"));
     QDir().mkpath(dir);
     for (auto [width, height, zoom, size] : {std::tuple{760, 500, 1.0, 1}, std::tuple{1520, 1000, 2.0, 5}}) {
         for (int game : {Tulip, BlueTulip, Paganini, FunDeuces, NapoleonSquare, GolfPeak, GolfThreePeaks, GolfRug,

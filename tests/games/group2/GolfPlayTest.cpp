@@ -254,6 +254,48 @@ TEST_F(GolfPlay, HandOverPlayableCardsAndAFilledStockWithTheStockCountAsHint)
     EXPECT_EQ(Form1->ImageStol->toolTip(), "");
 }
 
+TEST_F(GolfPlay, BlockStockAndWasteOverTheFrontRowTakeTheClicksOnTheirStrip)
+{
+    // 1520 x 1000: the stock and the waste stop at the table's bottom edge (802) and
+    // cover the lowest 4 pixels of the row-7 cards in columns 1 and 3.
+    Deal(GolfBlock, 0, 7, 1520, 1000, 2.0);
+    ClearGrid();
+    SetGolf(1, 1, "9п", true);
+    SetGolf(1, 7, "Дч", true);
+    SetGolf(3, 7, "Тч", true);
+    SetWaste({"Кк"});
+    SetStockCount(3);
+    RedrawColumn2(0, 0);
+    RedrawStockWaste2(0);
+    ASSERT_EQ(AuxPile2Y, 802);
+    ASSERT_EQ(GridY[1][7] + CardHeight, 806);
+    const Qt::CursorShape hand = Kit::CursorOf(Kit::CursorHand).shape();
+    const Qt::CursorShape arrow = Kit::CursorOf(Kit::CursorArrow).shape();
+    const auto cursorAt = [this](QPoint p) {
+        Move(p, Qt::NoButton);
+        return Form1->ImageStol->cursor().shape();
+    };
+    // The strip is the stock's and the waste's: painted over the cards, it answers for them.
+    const QPoint stockStrip(GridX[1][7] + 20, 803), wasteStrip(GridX[3][7] + 20, 803);
+    TGolfPlace at;
+    EXPECT_FALSE(GolfHitTest2(stockStrip.x(), stockStrip.y(), at));
+    EXPECT_FALSE(GolfHitTest2(wasteStrip.x(), wasteStrip.y(), at));
+    EXPECT_EQ(cursorAt(wasteStrip), arrow); // the waste takes no click
+    Click(wasteStrip);
+    EXPECT_EQ(At(3, 7), Cd("Тч"));
+    EXPECT_EQ(WasteCount, 2);
+    EXPECT_EQ(cursorAt(stockStrip), hand);
+    Click(stockStrip);
+    EXPECT_EQ(At(1, 7), Cd("Дч"));
+    EXPECT_EQ(StockCount, 2);
+    EXPECT_EQ(WasteCount, 3);
+    // Just above the strip the cards play as before.
+    SetWaste({"Кк"});
+    RedrawStockWaste2(0);
+    Click({GridX[1][7] + 20, 801});
+    EXPECT_EQ(At(1, 7), cards::Empty);
+}
+
 TEST_F(GolfPlay, ClearingTheLayoutWinsOnceAndKeepsTheExitCaption)
 {
     for (const Case& c : kWinPlaces) {

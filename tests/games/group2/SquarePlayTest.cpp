@@ -5,6 +5,7 @@
 
 #include "app/RoundEnd.h"
 #include "foundation/Qyv_FCount.h"
+#include "support/PictureFolder.h"
 
 #include <QDir>
 #include <tuple>
@@ -443,12 +444,72 @@ TEST_F(SquarePlay, TheHandShowsWhereAClickWouldAct)
 namespace group2_test {
 namespace {
 
+TEST_F(SquarePlay, TallTopRowPilesShrinkTheirStepToKeepTheTopCardOnTheTable)
+{
+    // Napoleon Square's four dealt cards under a King-to-Ace run, Fun Deuces' Ace-King
+    // run: the first `n` of them on a pile of the top row.
+    const char* nap[] = {"9к", "5б", "Тп", "Кч", "Дч", "Вч", "1ч", "9ч", "8ч", "7ч", "6ч", "5ч", "4ч", "3ч", "2ч", "Тч"};
+    const char* deuces[] = {"5ч", "Тп", "Кп", "Дп", "Вп", "1п", "9п", "8п", "7п", "6п", "5п", "4п", "3п"};
+    const struct {
+        int game, pile, n, width, height;
+        double zoom;
+        int top; // the top card's upper edge
+    } cases[] = {
+        {NapoleonSquare, 6, 6, 760, 500, 1.0, 8},   // 18 - 2 x 5: the plain step
+        {NapoleonSquare, 6, 10, 760, 500, 1.0, 0},  // just fits
+        {NapoleonSquare, 6, 11, 760, 500, 1.0, 0},  // would be -2
+        {NapoleonSquare, 6, 16, 760, 500, 1.0, 0},  // would be -12
+        {NapoleonSquare, 6, 16, 990, 650, 1.3, 0},  // would be -7
+        {FunDeuces, 5, 11, 760, 500, 1.0, 0},
+        {FunDeuces, 5, 13, 760, 500, 1.0, 0},       // would be -4
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.game << " " << c.n << " cards at " << c.width);
+        Deal(c.game, 2, 7, c.width, c.height, c.zoom);
+        int x = 0, y = 0;
+        SquarePilePos2(c.pile, x, y);
+        std::vector<TCardCode> run;
+        for (int i = 0; i < c.n; ++i)
+            run.push_back(Cd((c.game == NapoleonSquare ? nap : deuces)[i]));
+        SetPile(c.pile, {});
+        for (int i = 1; i <= c.n; ++i) {
+            PileCards[c.pile][i] = run[std::size_t(i - 1)];
+            PileValues[c.pile][i] = ValueOf(run[std::size_t(i - 1)]);
+        }
+        PileCounts[c.pile] = c.n + 1;
+        RedrawColumn2(c.pile, 0);
+        EXPECT_EQ(SquarePileSpot2(c.pile, false).Y, c.top);
+        // The top card is drawn whole there: drawing it again changes nothing (inside
+        // its frame, where the scaled pictures blend their rounded corners).
+        const QImage shown = Shown();
+        platform::Canvas again(shown);
+        CardDrawing::DrawCardFace(x, c.top, run.back(), again);
+        const QRect inside(x + 4, c.top + 4, CardWidth - 8, CardHeight - 8);
+        EXPECT_EQ(again.image().copy(inside), shown.copy(inside));
+        // The hit test follows the picture, from its upper edge to its lower one.
+        int pile = 0, slot = 0;
+        EXPECT_TRUE(HitTestColumn2(x + 10, c.top, pile, slot));
+        EXPECT_EQ(pile, c.pile);
+        pile = 0;
+        EXPECT_TRUE(HitTestColumn2(x + 10, c.top + CardHeight, pile, slot));
+        EXPECT_EQ(pile, c.pile);
+        if (c.top > 0) {
+            pile = 0;
+            EXPECT_FALSE(HitTestColumn2(x + 10, c.top - 1, pile, slot));
+        }
+        // A card lifted from the top and dropped back lands at the same place.
+        Drag({x + 10, c.top + 2}, {x + 12, c.top + 4});
+        EXPECT_EQ(PileCounts[c.pile], c.n + 1);
+        EXPECT_EQ(Shown(), shown);
+    }
+}
+
 // Writes mid-game tables of both games at window sizes 1 and 5 as PNG files into the
 // temporary folder, for looking at them: tall piles in the top row, a marked waste of
 // twelve cards, a drag under way. Run with --gtest_also_run_disabled_tests.
 TEST_F(SquarePlay, DISABLED_WriteMidGameTables)
 {
-    const QString dir = QDir::temp().filePath(QStringLiteral("square_tables"));
+    const QString dir = testsupport::PictureFolder(QStringLiteral("square_tables"));
     QDir().mkpath(dir);
     for (auto [width, height, zoom, size] : {std::tuple{760, 500, 1.0, 1}, std::tuple{1520, 1000, 2.0, 5}})
         for (int game : kGames) {

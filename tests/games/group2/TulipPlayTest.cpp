@@ -8,6 +8,7 @@
 #include "foundation/CardDrawing.h"
 #include "foundation/Qyv_FCount.h"
 #include "games/kit/KitCursors.h"
+#include "support/PictureFolder.h"
 
 #include <QDir>
 #include <set>
@@ -422,7 +423,7 @@ TEST_F(TulipPlay, StuckPaganiniOffersItsGiveUpAndPlayGoesOn)
 // growing, at window sizes 1 and 5, written to the temporary folder.
 TEST_F(TulipPlay, DISABLED_WritePlayPictures)
 {
-    const QString dir = QDir::temp().filePath(QStringLiteral("tulip_play"));
+    const QString dir = testsupport::PictureFolder(QStringLiteral("tulip_play"));
     QDir().mkpath(dir);
     for (const TulipSize& size : kTulipSizes) {
         auto save = [&](const char* what) {

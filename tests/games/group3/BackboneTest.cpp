@@ -143,6 +143,37 @@ TEST_F(BackbonePlay, TheStockTurnsTwiceWithOneTurnBackAndOffersTheGiveUp)
     ExpectRoundEnded(false);
 }
 
+TEST_F(BackbonePlay, TheHandShowsOverTheStockExactlyWhereAPressThereActs)
+{
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        Start(mode);
+        EXPECT_TRUE(HandAt(StockAt()));
+        Click(StockAt());
+        ASSERT_EQ(WasteCount, 2);
+        if (mode != 2) {
+            // The waste selected: a press on the stock does nothing, and no hand says so.
+            Click(WasteAt());
+            ASSERT_TRUE(SourceSelected);
+            EXPECT_FALSE(HandAt(StockAt()));
+            const int stock = StockCount;
+            Click(StockAt());
+            EXPECT_EQ(StockCount, stock);
+            EXPECT_TRUE(SourceSelected);
+            Click(WasteAt());
+            ASSERT_FALSE(SourceSelected);
+        }
+        // The empty stock of the first pass turns the waste back: the hand; in the
+        // second pass it does nothing: the arrow.
+        EmptyStock();
+        EXPECT_TRUE(HandAt(StockAt()));
+        Click(StockAt());
+        ASSERT_EQ(PassCount, 2);
+        EmptyStock();
+        EXPECT_FALSE(HandAt(StockAt()));
+    }
+}
+
 TEST_F(BackbonePlay, StockAndWasteRunningOutInTheFirstPassOfferTheGiveUp)
 {
     Start(2);

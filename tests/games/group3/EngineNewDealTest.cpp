@@ -14,6 +14,7 @@
 #include "foundation/Texts.h"
 #include "platform/PictureControl.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,34 @@ TEST_F(Group3NewDeal, PictureGalleryChoosesAmongThreeLayouts)
     const QImage before = f.ImageStol->canvas().image().copy(TopAreaRect[1], 0, 760 - TopAreaRect[1], 500);
     DrawTrafficLight(QStringLiteral("green"));
     EXPECT_TRUE(f.ImageStol->canvas().image().copy(TopAreaRect[1], 0, 760 - TopAreaRect[1], 500) == before);
+}
+
+TEST_F(Group3NewDeal, PictureGalleryLightIsDrawnWholeCentredLeftOfTheGallery)
+{
+    // Unscaled, 64 pixels left of the middle of the margin: partly off the table where
+    // the margin is narrower than the picture, whose lamps stay inside it.
+    const struct {
+        int width, height;
+        double zoom;
+        bool wide;
+        int x, y;
+    } cases[] = {{760, 500, 1.0, true, -18, 98}, {990, 650, 1.3, true, -2, 127}, {1520, 1000, 2.0, true, 22, 200}};
+    const QImage light = platform::resources::imageOfType(QStringLiteral("SvetoforR"), QStringLiteral("png"));
+    ASSERT_EQ(light.size(), QSize(128, 128));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        Start(PictureGallery);
+        ApplyZoomForTest(c.width, c.height, c.zoom, c.wide);
+        Form1->ImageStol->setPictureSize(c.width, c.height);
+        CardPictures::TableBackground = QImage(c.width, c.height, QImage::Format_RGB32);
+        CardPictures::TableBackground.fill(Qt::darkGreen);
+        LayoutTable();
+        Form1->ImageStol->canvas().draw(0, 0, CardPictures::TableBackground);
+        DrawTrafficLight(QStringLiteral("red"));
+        platform::Canvas expected(CardPictures::TableBackground);
+        expected.draw(c.x, c.y, light);
+        EXPECT_TRUE(Form1->ImageStol->canvas().image() == expected.image());
+    }
 }
 
 TEST_F(Group3NewDeal, PictureGalleryPlaysTheFirstLayoutOnGame)

@@ -13,6 +13,7 @@
 #include "foundation/TableSurface.h"
 #include "platform/Canvas.h"
 #include "platform/PictureControl.h"
+#include "support/PictureFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -240,8 +241,36 @@ TEST_F(Group3Paint, BackboneTailLiesOnTopOfBothRows)
 
 // Each panel: three lines, labels from the left edge and values to the right edge of
 // their places, inside the cleared rectangle.
+TEST_F(Group3Paint, ActionButtonsStandWhereEachTableLeavesRoom)
+{
+    // 760 x 500, 71 x 96 cards; Button8 lies right under Button7 but in Picture Gallery,
+    // whose buttons meet in the middle of the strip right of the gallery.
+    const struct {
+        int game;
+        QRect b7, b8;
+    } cases[] = {
+        {PictureGallery, {672, 321, 84, 30}, {672, 351, 84, 30}},  // centred right of the gallery, meeting at 351
+        {Desire, {600, 281, 144, 30}, {600, 311, 144, 30}},          // over reserves 9 and 10
+        {Twenty, {646, 377, 105, 30}, {646, 407, 105, 30}},          // beside the stock's place [7, 3]
+        {Calculation, {550, 416, 180, 30}, {550, 446, 180, 30}},
+        {Sultan, {568, 50, 142, 30}, {568, 80, 142, 30}},            // 380 + 177.5 + 10, to the even 568
+        {Backbone, {560, 348, 147, 30}, {560, 378, 147, 30}},
+        {Carpet, {593, 333, 142, 30}, {593, 363, 142, 30}},
+        {Fig, {527, 402, 144, 30}, {527, 432, 144, 30}},
+        {FlowerGarden, {527, 406, 144, 30}, {527, 436, 144, 30}},
+        {EightSages, {587, 406, 144, 30}, {587, 436, 144, 30}},
+    };
+    for (const auto& c : cases) {
+        Table(c.game);
+        PlaceActionButtons3();
+        EXPECT_EQ(Form1->Button7->geometry(), c.b7) << c.game;
+        EXPECT_EQ(Form1->Button8->geometry(), c.b8) << c.game;
+    }
+}
+
 TEST_F(Group3Paint, InfoPanelsShowThreeLinesAtTheirPlaces)
 {
+    // At 760 x 500 with 71 x 96 cards.
     struct Expect {
         int game;
         QRect box;          // the cleared rectangle
@@ -250,73 +279,24 @@ TEST_F(Group3Paint, InfoPanelsShowThreeLinesAtTheirPlaces)
         int right[3];       // value ends
     };
     auto S = [](int n) { return Scaling::Scaled(n); };
-    for (int game : {Calculation, Sultan, Backbone, Carpet, Fig, FlowerGarden, EightSages}) {
+    const Expect cases[] = {
+        // Left of the four wastes, 100 under the foundations: lines 45 apart.
+        {Calculation, {5, 357, 204, 120}, {362, 407, 452}, {10, 10, 10}, {204, 204, 204}},
+        // The top-left corner, 30 in; 25 apart.
+        {Sultan, {0, 0, 239, 135}, {30, 55, 80}, {30, 30, 30}, {234, 234, 234}},
+        // One row under the stock: foundations 1-2, the backbone, foundations 5-6.
+        {Backbone, {44, 444, 673, 50}, {454, 454, 454}, {54, 306, 560}, {201, 453, 707}},
+        // One row under the carpet.
+        {Carpet, {66, 439, 627, 30}, {439, 439, 439}, {116, 303, 496}, {263, 456, 643}},
+        {Fig, {79, 397, 247, 105}, {402, 432, 462}, {89, 89, 89}, {316, 316, 316}},
+        {FlowerGarden, {225, 401, 320, 105}, {406, 436, 466}, {235, 235, 235}, {515, 515, 515}},
+        {EightSages, {139, 401, 237, 100}, {406, 436, 466}, {149, 149, 149}, {366, 366, 366}},
+    };
+    for (const Expect& e : cases) {
+        const int game = e.game;
         Table(game);
         SetShuffleSeedForTest(3);
         DealTable3();
-        const int W = CardWidth;
-        const int H = CardHeight;
-        Expect e{game, {}, {}, {}, {}};
-        auto rect = [](int x0, int y0, int x1, int y1) { return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)); };
-        auto same = [&e](int x0, int x1, int y0, int step) {
-            for (int i = 0; i < 3; ++i) {
-                e.left[i] = x0;
-                e.right[i] = x1;
-                e.y[i] = y0 + i * step;
-            }
-        };
-        switch (game) {
-        case Calculation: {
-            const int y = PosY[1] + H + S(100);
-            same(S(10), PosX[1] - S(20), y, S(45));
-            e.box = rect(S(5), y - S(5), PosX[1] - S(15), y - S(5) + S(120));
-            break;
-        }
-        case Sultan:
-            same(S(30), AuxPile2X - S(30), S(30), S(25));
-            e.box = rect(0, 0, AuxPile2X - S(25), GridY[1][1] - 1);
-            break;
-        case Backbone: {
-            const int y = AuxPile2Y + H + S(30);
-            e = {game, rect(FoundationPosX[1] - S(10), y - S(10), FoundationPosX[6] + W + S(10), y + S(40)),
-                 {y, y, y},
-                 {FoundationPosX[1], BackboneX[1], FoundationPosX[5]},
-                 {FoundationPosX[2] + W, BackboneX[12] + W, FoundationPosX[6] + W}};
-            break;
-        }
-        case Carpet: {
-            const int y = GridY[1][4] + H + S(30);
-            e = {game, rect(FoundationPosX[1] - S(50), y, FoundationPosX[4] + W + S(50), y + S(30)),
-                 {y, y, y},
-                 {FoundationPosX[1], GridX[2][4] + S(35), GridX[5][4]},
-                 {GridX[1][4] + W, GridX[4][4] + W - S(35), FoundationPosX[4] + W}};
-            break;
-        }
-        case Fig: {
-            const int x0 = PosX[1] - S(10);
-            const int y0 = PosY[15] + H + 3 * S(30) + S(5);
-            const int x1 = PosX[4] - S(2) + 2 * S(10);
-            same(x0 + S(10), x1 - S(10), y0 + S(5), S(30));
-            e.box = rect(x0, y0, x1, y0 + S(105));
-            break;
-        }
-        case FlowerGarden: {
-            const int x0 = ColumnX[2] - S(10);
-            const int y0 = ColumnTop + S(285);
-            const int x1 = ColumnX[5] + W + S(20);
-            same(x0 + S(10), x1 - S(30), y0 + S(5), S(30));
-            e.box = rect(x0, y0, x1, y0 + S(105));
-            break;
-        }
-        case EightSages: {
-            const int x0 = FoundationX[1] - S(10);
-            const int y0 = ColumnTop + S(285);
-            const int x1 = FoundationX[3] + W + S(10);
-            same(x0 + S(10), x1 - S(10), y0 + S(5), S(30));
-            e.box = rect(x0, y0, x1, y0 + S(100));
-            break;
-        }
-        }
         // Only the panel is drawn on the empty table.
         Form1->ImageStol->canvas().draw(0, 0, CardPictures::TableBackground);
         DrawInfoPanel3();
@@ -345,7 +325,7 @@ TEST_F(Group3Paint, InfoPanelsShowThreeLinesAtTheirPlaces)
 // The ten dealt tables at window sizes 1 and 4, saved for a look.
 TEST_F(Group3Paint, DealtTablesAreSavedAsPictures)
 {
-    const QString folder = QDir::temp().filePath(QStringLiteral("vardelin-group3-tables"));
+    const QString folder = testsupport::PictureFolder(QStringLiteral("vardelin-group3-tables"));
     QDir().mkpath(folder);
     DealAllGamesForTest = true;
     const int savedSize = Settings::WindowSize;

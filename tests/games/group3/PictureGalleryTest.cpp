@@ -260,6 +260,36 @@ TEST_F(PGPlay, AReservesLastCardLeavesTheMarkerAndComesBackToTheOneCardPlace)
     EXPECT_EQ(Text(Difference(lifted, Region(pile))), "none");
 }
 
+TEST_F(PGPlay, TheReserveRowStaysWholeOnTheTableAtTheLargestSize)
+{
+    // 1520 x 1000: the reserve row starts at 797 and a card is 198 high, so a one-card
+    // pile at the plain 14-pixel rise would end 9 pixels below the table.
+    Start(2, 2.0);
+    ASSERT_EQ(BottomAreaRect[2], 797);
+    ASSERT_EQ(CardHeight, 198);
+    EXPECT_EQ(PGReserveY(1), 802);
+    EXPECT_EQ(PGReserveY(8), 797);
+    // The dealt card of every pile is drawn whole there, on the bare ground.
+    platform::Canvas ground(CardPictures::TableBackground);
+    for (int p = 1; p <= 10; ++p)
+        CardDrawing::DrawCardFace(PGReserveX(p), 802, GalleryCards[p][1], ground);
+    const QRect row(PGReserveX(1), 797, PGReserveX(10) - PGReserveX(1) + CardWidth, 1000 - 797);
+    const QImage dealt = Shown();
+    EXPECT_EQ(Text(Difference(ground.image().copy(row), dealt.copy(row))), "none");
+    // Lifted and refused, the card comes back to the same place, over the marker that
+    // its lift left.
+    const QPoint press = ReserveAt(3);
+    Drag(press, press + QPoint(4, 4));
+    EXPECT_EQ(PGReserveCount[3], 1);
+    platform::Canvas back(CardPictures::TableBackground);
+    for (int p = 1; p <= 10; ++p) {
+        if (p == 3)
+            CardDrawing::DrawCardFace(PGReserveX(p), 802, TCardCode("-*"), back);
+        CardDrawing::DrawCardFace(PGReserveX(p), 802, GalleryCards[p][1], back);
+    }
+    EXPECT_EQ(Text(Difference(back.image().copy(row), Shown().copy(row))), "none");
+}
+
 TEST_F(PGPlay, ATwoFromRowThreeGoesToAnEmptyRowOnePlaceLeavingTheMarker)
 {
     for (int mode : {0, 1, 2}) {

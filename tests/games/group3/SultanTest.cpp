@@ -233,6 +233,22 @@ TEST_F(SultanPlay, AStockTurnTakesASelectedReservesMarkOff)
     EXPECT_EQ(Text(Difference(plain.copy(reserve), Shown().copy(reserve))), "none");
 }
 
+TEST_F(SultanPlay, TheHandOverTheStockTellsThatAPressTurnsItEvenWithACardSelected)
+{
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        Start(mode);
+        Click(StockAt());
+        Click(WasteAt());
+        ASSERT_TRUE(SourceSelected);
+        EXPECT_TRUE(HandAt(StockAt()));
+        const int stock = StockCount;
+        Click(StockAt());
+        EXPECT_EQ(StockCount, stock - 1);
+        EXPECT_FALSE(SourceSelected);
+    }
+}
+
 TEST_F(SultanPlay, TheGameIsWonByTheLastQueenAndLostWhenTheStockIsDone)
 {
     for (int mode : {0, 1, 2}) {

@@ -2,6 +2,7 @@
 // look by eye: run with --gtest_also_run_disabled_tests; the PNGs go to the temporary
 // folder's "group4-tables".
 #include "Group4TestSupport.h"
+#include "support/PictureFolder.h"
 
 #include <QDir>
 
@@ -14,7 +15,7 @@ class DealPictures : public g4test::TableFixture {};
 
 TEST_F(DealPictures, DISABLED_EveryDealAtTwoSizes)
 {
-    const QDir out(QDir::temp().filePath(QStringLiteral("group4-tables")));
+    const QDir out(testsupport::PictureFolder(QStringLiteral("group4-tables")));
     QDir().mkpath(out.path());
     struct Size {
         int w, h;

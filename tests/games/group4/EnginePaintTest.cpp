@@ -100,6 +100,32 @@ TEST_F(EnginePaint, BookWasteRisesOneStepPerSixteenCards)
     EXPECT_EQ(Shown().pixel(left + 35, top - 3), platform::toQColor(Ground).rgb());
 }
 
+TEST_F(EnginePaint, BookCountBoxesShowTheirNumbersInBlueInsideTheirBoxes)
+{
+    // At 760 x 500 the boxes are (685, 58)-(735, 88) for the stock and (685, 316)-(735,
+    // 346) for the waste; the numbers are centred on x 710.
+    Table(Book);
+    FillStock(33);
+    FillWaste(17);
+    RedrawStockWaste4();
+    const QRgb blue = qRgb(0, 0, 255);
+    QRect ink[2];
+    const QImage shown = Shown().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) == blue)
+                ink[y < 200 ? 0 : 1] |= QRect(x, y, 1, 1);
+    const QRect boxes[2] = {QRect(QPoint(685, 58), QPoint(735, 88)), QRect(QPoint(685, 316), QPoint(735, 346))};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(ink[i].isEmpty());
+        EXPECT_TRUE(boxes[i].contains(ink[i])) << ink[i].x() << "," << ink[i].y() << " " << ink[i].width() << "x"
+                                               << ink[i].height();
+        EXPECT_NEAR(ink[i].center().x(), 710, 3);
+        EXPECT_GE(ink[i].top(), boxes[i].top() + 6);
+    }
+}
+
 TEST_F(EnginePaint, BookStockShowsBacksOrTheEmptyMarker)
 {
     Table(Book);
@@ -274,25 +300,25 @@ TEST_F(EnginePaint, TurnedCardsPanelListsTheWaste)
     Form1->ImageRamka->setPicture(ramka);
     const QRgb magenta = QColor(Qt::magenta).rgb();
     const QRgb cream = qRgb(251, 246, 226);
+    // At 760 x 500 the panel's top-left is (138, 408): sixteen entries 20 apart from 33 in,
+    // four lines from 21 down, 11 apart.
     int x = 0, y = 0;
     BookCardListPos(1, x, y);
-    EXPECT_EQ(x, BookListRect[1] + 33);
-    EXPECT_EQ(y, BookListRect[2] + 21);
+    EXPECT_EQ(QPoint(x, y), QPoint(171, 429));
     BookCardListPos(16, x, y);
-    EXPECT_EQ(x, BookListRect[1] + 33 + 15 * 20);
-    EXPECT_EQ(y, BookListRect[2] + 21);
+    EXPECT_EQ(QPoint(x, y), QPoint(471, 429));
     BookCardListPos(17, x, y);
-    EXPECT_EQ(x, BookListRect[1] + 33);
-    EXPECT_EQ(y, BookListRect[2] + 32);
+    EXPECT_EQ(QPoint(x, y), QPoint(171, 440));
+    BookCardListPos(40, x, y);
+    EXPECT_EQ(QPoint(x, y), QPoint(311, 451));
     BookCardListPos(64, x, y);
-    EXPECT_EQ(x, BookListRect[1] + 33 + 15 * 20);
-    EXPECT_EQ(y, BookListRect[2] + 54);
+    EXPECT_EQ(QPoint(x, y), QPoint(471, 462));
 
     // An empty waste: the panel with only entry 1 blanked.
     BookCardListPanel(true);
     BookCardListPos(1, x, y);
     EXPECT_EQ(Shown().pixel(x + 8, y + 6), cream);
-    EXPECT_EQ(Shown().pixel(BookListRect[1] + 2, BookListRect[2] + 2), magenta);
+    EXPECT_EQ(Shown().pixel(140, 410), magenta);
     BookCardListPos(2, x, y);
     EXPECT_EQ(Shown().pixel(x + 8, y + 6), magenta);
 

@@ -414,24 +414,27 @@ TEST_F(EngineBookTurn, StockTurnPutsTheTopCardOnTheWaste)
 
 TEST_F(EngineBookTurn, ActionButtonsStandWhereEachTableLeavesRoom)
 {
-    struct Case {
+    // Button7's place at 760 x 500 (71 x 96 cards); Button8 lies right under it.
+    const struct {
         int game;
-        int left7, top7, width;
+        QRect b7;
+    } cases[] = {
+        {Book, {551, 420, 180, 30}},             // centred right of the book's panel, ending at 480
+        {Pairs, {577, 394, 146, 30}},            // over piles 8 and 9, at the stock's top
+        {Wish, {577, 400, 146, 30}},             // 100 above the table's foot
+        {MonteCarlo, {604, 410, 142, 30}},       // right of the grid, 10 under its last row
+        {MonteCarloBySuit, {604, 410, 142, 30}},
+        {Pyramid, {582, 184, 142, 30}},          // 45 right of place (10, 4)
+        {PyramidInfinity, {582, 184, 142, 30}},
+        {OpenPyramid, {582, 184, 142, 30}},
+        {DiamondInfinity, {577, 348, 154, 30}},  // 12 right of the right tip, on the bottom row
+        {OpenDiamond, {577, 348, 154, 30}},
     };
-    for (int game : {Book, Pairs, Wish, MonteCarlo, Pyramid, OpenDiamond}) {
-        Table(game);
+    for (const auto& c : cases) {
+        Table(c.game);
         PlaceActionButtons4();
-        const int W = CardWidth;
-        const Case expected = game == Book ? Case{game, ButtonRect1[1], ButtonRect1[2], 180}
-            : game == Pairs               ? Case{game, PosX[8], AuxPile2Y, PosX[9] + W - PosX[8]}
-            : game == Wish                ? Case{game, PosX[8], 500 - 100, PosX[9] + W - PosX[8]}
-            : game == MonteCarlo          ? Case{game, GridX[6][1] + W, GridY[6][4] + CardHeight + 10, 2 * W}
-            : game == Pyramid             ? Case{game, GridX[10][4] + W + 45, GridY[10][4], 2 * W}
-                                          : Case{game, GridX[13][1] + 12, GridY[13][7], 2 * W + 12};
-        const QRect b7 = Form1->Button7->geometry();
-        const QRect b8 = Form1->Button8->geometry();
-        EXPECT_EQ(b7, QRect(expected.left7, expected.top7, expected.width, 30)) << game;
-        EXPECT_EQ(b8, QRect(expected.left7, expected.top7 + 30, expected.width, 30)) << game;
+        EXPECT_EQ(Form1->Button7->geometry(), c.b7) << c.game;
+        EXPECT_EQ(Form1->Button8->geometry(), c.b7.translated(0, c.b7.height())) << c.game;
     }
 }
 

@@ -219,6 +219,30 @@ TEST_F(PyramidPlay, DragPairsAndARefusedDropReturnsWithCancelAlways)
     EXPECT_EQ(Sounds(), "WavDown WavCardUp");
 }
 
+TEST_F(PyramidPlay, ADropALittleBesideItsTargetPairsOnEitherSideInBothShapes)
+{
+    for (int game : {Group4::OpenPyramid, Group4::OpenDiamond}) {
+        // The last two places of the front row; the grid places between and beside
+        // them are no part of the shape and take no drop.
+        const auto places = Group4::GridPlaces4(game);
+        const Group4::GridPlace a = places[places.size() - 2], b = places.back();
+        ASSERT_EQ(a.row, b.row);
+        for (int dx : {10, 12, 15, -12}) {
+            SCOPED_TRACE(testing::Message() << game << " " << dx);
+            LayRound(game, 2);
+            Put(game == Group4::OpenPyramid ? 7 : 10, 1, "Дч"); // the round goes on
+            Put(a.col, a.row, "6ч", true);
+            Put(b.col, b.row, "7п", true);
+            Stock({"3ч"});
+            Paint();
+            Drag(At(a.col, a.row), At(b.col, b.row) + QPoint(dx, 0));
+            EXPECT_TRUE(Empty(a.col, a.row));
+            EXPECT_TRUE(Empty(b.col, b.row));
+            EXPECT_EQ(Sounds(), "WavDown WavCardUp");
+        }
+    }
+}
+
 TEST_F(PyramidPlay, RightPressDuringADragLosesNoCard)
 {
     Lay(Group4::PyramidInfinity, 2);

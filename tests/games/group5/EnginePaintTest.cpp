@@ -12,6 +12,7 @@
 #include "foundation/TableSurface.h"
 #include "platform/Canvas.h"
 #include "platform/PictureControl.h"
+#include "support/PictureFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ TEST_F(EnginePaint, DealtTablesDrawInsideTheTable)
             const QRect table(0, 0, size.w, size.h);
             EXPECT_TRUE(table.contains(Form1->Button7->geometry())) << game << " " << size.w;
             EXPECT_TRUE(table.contains(Form1->Button8->geometry())) << game << " " << size.w;
-            img.save(QDir::temp().filePath(QStringLiteral("group5_%1_%2.png").arg(game).arg(size.w)));
+            img.save(QDir(testsupport::PictureFolder(QStringLiteral("group5"))).filePath(QStringLiteral("group5_%1_%2.png").arg(game).arg(size.w)));
         }
 }
 

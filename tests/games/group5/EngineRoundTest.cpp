@@ -118,12 +118,6 @@ TEST_F(EngineResult, TheBoardHeaderComesFromTheRound)
     EXPECT_EQ(FCount::CountPasses, 1);
     EXPECT_EQ(FCount::CountScoreBefore, 250);
     EXPECT_EQ(FCount::CountGameScore, 33);
-
-    // The stand-in's empty table scores nothing, whatever an earlier round left.
-    StandInTable5 = 1;
-    g5test::FillFoundation(1, cards::SuitHearts);
-    EXPECT_EQ(GameResult5(), 0);
-    EXPECT_EQ(NewTotalScore, 250);
     ClubPlayer::CurrentPlayerName.clear();
 }
 
@@ -144,7 +138,6 @@ protected:
         window.reset();
         SetShuffleSeedForTest(std::nullopt);
         platform::setProgramFolderForTest(QString());
-        StandInTable5 = 0;
         ResetGameState();
     }
     std::unique_ptr<TTableSurface> window;
@@ -182,6 +175,34 @@ TEST_F(EngineRound, EveryDealStartsLockedWithToBegin)
         EXPECT_GT(b7.width(), 0) << game;
         EXPECT_LE(b7.right(), 760) << game;
         EXPECT_LE(Form1->Button8->geometry().bottom(), 500) << game;
+    }
+}
+
+TEST_F(EngineRound, ActionButtonsStandWhereEachTableLeavesRoom)
+{
+    // Button7's place at 760 x 500 (71 x 96 cards); Button8 lies right under it.
+    const struct {
+        int game;
+        QRect b7;
+    } cases[] = {
+        {UnclePelk, {576, 405, 140, 30}},    // centred right of the table, meeting at 435
+        {BusyAces, {547, 358, 140, 30}},     // centred on place (2, 6)'s middle
+        {Lucie, {608, 407, 125, 30}},
+        {Crescent, {386, 419, 140, 30}},
+        {OpenCrescent, {386, 419, 140, 30}},
+        {Alzhir, {608, 364, 142, 30}},       // right of the last reserve, 10 short of the edge
+        {Daemon, {516, 418, 157, 30}},       // under the reserve, as wide as foundations 3 and 4
+        {Clover, {527, 434, 144, 30}},
+        {FortyThieves, {600, 428, 144, 30}}, // over columns 9 and 10
+        {Miss, {600, 428, 144, 30}},
+    };
+    for (const auto& c : cases) {
+        g5test::EmptyTable(c.game);
+        CurrentGroup = 5;
+        LayoutTable();
+        PlaceActionButtons5();
+        EXPECT_EQ(Form1->Button7->geometry(), c.b7) << c.game;
+        EXPECT_EQ(Form1->Button8->geometry(), c.b7.translated(0, c.b7.height())) << c.game;
     }
 }
 

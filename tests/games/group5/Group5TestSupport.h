@@ -30,7 +30,6 @@ inline void EmptyTable(int game)
     ResetGameState();
     CardWidth = width;
     CardHeight = height;
-    Group5::StandInTable5 = 0;
     CurrentGameId = game;
     Group5::ClearTable5();
     PassCount = 1;
