@@ -1,0 +1,34 @@
+#pragma once
+// The info panels' labels: a translated label longer than the room before its number is
+// written smaller, so label and number never run into each other.
+#include "platform/Canvas.h"
+
+#include <QString>
+
+namespace Kit {
+
+// While it lives, the canvas font is the height at which Label, starting at LabelX, ends
+// its ink a gap before the ink of the number that ends at NumberRight (Number, or three
+// digits when they reach further left, so the label keeps one size as the number
+// changes). Never below half the panel's height. Y() puts the smaller label on the
+// number's baseline.
+class TFittedLabel {
+public:
+    TFittedLabel(platform::Canvas& Canvas, const QString& Label, int LabelX, const QString& Number, int NumberRight);
+    // A label centred over its number on the line below: it fits Width.
+    TFittedLabel(platform::Canvas& Canvas, const QString& Label, int Width);
+    ~TFittedLabel();
+    TFittedLabel(const TFittedLabel&) = delete;
+    TFittedLabel& operator=(const TFittedLabel&) = delete;
+
+    int Y(int NumberY) const { return NumberY + drop_; }
+
+private:
+    void keepBaseline();
+
+    platform::Canvas& canvas_;
+    int height_;
+    int drop_ = 0;
+};
+
+} // namespace Kit
