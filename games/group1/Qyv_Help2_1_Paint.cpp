@@ -338,7 +338,8 @@ void DrawInfoPanel1()
     for (const auto& line : lines) {
         const QString number = QString::number(line.value);
         {
-            const Kit::TFittedLabel fit(canvas, line.label, labelX, number, valueX);
+            const QRect box = DrawHelpers::ShadowTextBox(number, valueX, line.y, Scaled(54), Scaled(27), false, canvas);
+            const Kit::TFittedLabel fit(canvas, line.label, labelX, number, valueX, box.left());
             DrawShadowText(line.label, labelX, fit.Y(line.y), line.pair, true);
         }
         DrawShadowText(number, valueX, line.y, line.pair, false);

@@ -81,7 +81,8 @@ void DrawTulipPanel(platform::Canvas& canvas)
         const QString label = Texts::Tx(*line.label);
         const QString number = QString::number(line.number);
         {
-            const Kit::TFittedLabel fit(canvas, label, L, number, right);
+            const QRect box = DrawHelpers::ShadowTextBox(number, right, line.y, Scaled(45), boxHeight, false, canvas);
+            const Kit::TFittedLabel fit(canvas, label, L, number, right, box.left());
             DrawHelpers::DrawShadowText(label, L, fit.Y(line.y), Scaled(152), boxHeight, Navy, LightBlue, true,
                                         canvas);
         }

@@ -5,6 +5,7 @@
 #include "games/kit/KitTable.h"
 
 #include "foundation/ClubPlayer.h"
+#include "foundation/DrawHelpers.h"
 #include "foundation/QyvCardsButton.h"
 #include "foundation/Qyv_FCount.h"
 #include "foundation/Scaling.h"
@@ -197,7 +198,9 @@ void DrawInfoPanel4()
     auto line = [&canvas](const QString& label, int kind, int x, int y, int valueRight, int value) {
         const QString number = QString::number(value);
         {
-            const Kit::TFittedLabel fit(canvas, label, x, number, valueRight);
+            const QRect box = DrawHelpers::ShadowTextBox(number, valueRight, y, OutlinedBoxWidth(false, canvas),
+                                                         Scaled(27), false, canvas);
+            const Kit::TFittedLabel fit(canvas, label, x, number, valueRight, box.left());
             DrawOutlinedText(label, x, fit.Y(y), kind, true);
         }
         DrawOutlinedText(number, valueRight, y, kind, false);

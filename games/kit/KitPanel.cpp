@@ -27,13 +27,13 @@ int inkLeft(const QFontMetrics& fm, const QString& text, int xRight)
 } // namespace
 
 TFittedLabel::TFittedLabel(platform::Canvas& Canvas, const QString& Label, int LabelX, const QString& Number,
-                           int NumberRight)
+                           int NumberRight, int NumberBoxLeft)
     : canvas_(Canvas), height_(Canvas.font.height)
 {
     const QFontMetrics numberMetrics(platform::qFontFor(Canvas.font));
     const int numberLeft = std::min(inkLeft(numberMetrics, Number, NumberRight),
-                                    inkLeft(numberMetrics, QStringLiteral("888"), NumberRight));
-    const int end = numberLeft - Scaling::Scaled(4);
+                                    inkLeft(numberMetrics, QStringLiteral("88"), NumberRight));
+    const int end = std::min(numberLeft - Scaling::Scaled(4), NumberBoxLeft - 1);
     const int floor = floorOf(height_);
     while (Canvas.font.height > floor
            && inkRight(QFontMetrics(platform::qFontFor(Canvas.font)), Label, LabelX) > end)
