@@ -1,7 +1,6 @@
 // Painting of the group-1 tables, the stock turn, the action buttons and the info panel.
 #include "games/group1/Qyv_Help2_1.h"
 
-#include "games/kit/KitPanel.h"
 #include "games/kit/KitTable.h"
 
 #include "foundation/CardDrawing.h"
@@ -331,19 +330,10 @@ void DrawInfoPanel1()
     // right until it starts after the longer label.
     const int labelEnd = labelX + std::max(canvas.textWidth(label1), canvas.textWidth(label2)) + 1;
     valueX = std::max(valueX, labelEnd + Scaled(54) + 1);
-    const struct {
-        const QString& label;
-        int value, y, pair;
-    } lines[] = {{label1, value1, row1, 1}, {label2, value2, row2, 2}};
-    for (const auto& line : lines) {
-        const QString number = QString::number(line.value);
-        {
-            const QRect box = DrawHelpers::ShadowTextBox(number, valueX, line.y, Scaled(54), Scaled(27), false, canvas);
-            const Kit::TFittedLabel fit(canvas, line.label, labelX, number, valueX, box.left());
-            DrawShadowText(line.label, labelX, fit.Y(line.y), line.pair, true);
-        }
-        DrawShadowText(number, valueX, line.y, line.pair, false);
-    }
+    DrawShadowText(label1, labelX, row1, 1, true);
+    DrawShadowText(QString::number(value1), valueX, row1, 1, false);
+    DrawShadowText(label2, labelX, row2, 2, true);
+    DrawShadowText(QString::number(value2), valueX, row2, 2, false);
 }
 
 } // namespace Group1
