@@ -18,6 +18,7 @@
 #include "platform/Resources.h"
 
 #include <QMovie>
+#include <algorithm>
 
 namespace EndGame {
 
@@ -69,6 +70,12 @@ EndGameView PlanEndGame(int place, int score, int onlineState, int reward)
         row(p == 0 ? scoreText : placed, 20, y[2], 24, Green);
         row(Tx(Texts::TxtNotInTopTen), 22, y[3], 16, Navy);
     }
+    if (v.ShowAccount) {
+        // The heading of a placed series runs the scroll's whole width at the icon's height.
+        for (TextRow& r : v.Rows)
+            if (r.Y < AccountIconRect.bottom() + 1 && r.Y + r.Height > AccountIconRect.top())
+                r.X2 = std::min(r.X2, AccountIconRect.left() - 4);
+    }
     if (v.ShowReward) {
         row(Tx(Texts::TxtYouGet) + QLatin1Char(' ') + QString::number(reward) + QLatin1Char(' ') + Tx(Texts::TxtQyvs) +
                 QStringLiteral("!!!"),
@@ -86,6 +93,13 @@ int FittingHeight(const TextRow& row, platform::Canvas& canvas)
     }
     canvas.font.height = saved;
     return h;
+}
+
+void DrawRow(const TextRow& row, platform::Canvas& canvas)
+{
+    canvas.font.height = FittingHeight(row, canvas);
+    canvas.font.color = row.Color;
+    DrawHelpers::TextOutCentered(row.Text, row.X1, row.X2, row.Y, canvas);
 }
 
 } // namespace EndGame
@@ -149,11 +163,8 @@ void TFormEndGame::FormActivate()
     c.font.name = FontsAndCursors::FontNameOf(QStringLiteral("times"));
     c.font.bold = false;
     DrawHelpers::PlayWavResource(v.Sound, false, Settings::SoundOn);
-    for (const EndGame::TextRow& r : v.Rows) {
-        c.font.height = EndGame::FittingHeight(r, c);
-        c.font.color = r.Color;
-        DrawHelpers::TextOutCentered(r.Text, r.X1, r.X2, r.Y, c);
-    }
+    for (const EndGame::TextRow& r : v.Rows)
+        EndGame::DrawRow(r, c);
     if (v.ShowReward) {
         c.draw(24, 220, platform::resources::image(QStringLiteral("GQyvs128")));
         c.draw(86, 195, platform::resources::image(QStringLiteral("GQyvsT128")));
@@ -166,8 +177,8 @@ void TFormEndGame::FormActivate()
         QImage account = platform::resources::image(QStringLiteral("Account48"));
         if (!account.isNull()) {
             account = account.convertToFormat(QImage::Format_ARGB32);
-            DrawHelpers::ResizePngSmooth(account, 32, 32);
-            c.draw(248, 40, account);
+            DrawHelpers::ResizePngSmooth(account, EndGame::AccountIconRect.width(), EndGame::AccountIconRect.height());
+            c.draw(EndGame::AccountIconRect.left(), EndGame::AccountIconRect.top(), account);
         }
     }
     Image1->invalidate();

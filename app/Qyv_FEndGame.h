@@ -5,6 +5,7 @@
 #include "platform/Color.h"
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
 #include <vector>
 
@@ -43,11 +44,17 @@ struct EndGameView {
     bool ShowAccount = false;
 };
 
+// Where the account icon of a rated series stands on the scroll.
+inline const QRect AccountIconRect(248, 40, 32, 32);
+
+// A row beside the account icon ends before it.
 EndGameView PlanEndGame(int place, int score, int onlineState, int reward);
 
 // The row's height, made smaller (not below 8) until its text fits between X1 and X2
 // in the canvas's font: longer translations must stay on the scroll.
 int FittingHeight(const TextRow& row, platform::Canvas& canvas);
+// Writes the row in the canvas's font at its fitting height.
+void DrawRow(const TextRow& row, platform::Canvas& canvas);
 
 } // namespace EndGame
 

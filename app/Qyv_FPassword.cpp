@@ -298,7 +298,13 @@ void TFormPassword::FormPaint(QPainter& painter)
         const int x1 = label->x() - 29;
         const int x2 = label->x() + 4;
         const int x = x1 + (x2 - x1 - metrics.horizontalAdvance(text)) / 2;
-        painter.drawText(QPoint(x, label->y() - 1 + metrics.ascent()), text);
+        // The digit's ink stands in the middle of its marker: the font of an East Asian
+        // interface sits its digits far lower in the line than the Latin one.
+        const QRect ink = metrics.tightBoundingRect(text);
+        const int markerTop = label->y() - 7;
+        const QImage& marker = label == Label1 ? GPwR_ : GPwY_;
+        const int markerHeight = marker.isNull() ? 33 : marker.height();
+        painter.drawText(QPoint(x, markerTop + (markerHeight - ink.height()) / 2 - ink.top()), text);
     }
 }
 

@@ -100,14 +100,12 @@ void TextOutShadow(const QString& Text, int XLeft, int XRight, int Y, Canvas& Ca
     }
 }
 
-void DrawShadowText(const QString& Text, int X, int Y, int MinBoxWidth, int BoxHeight, TColor Face, TColor Light,
-                    bool LeftAligned, Canvas& Canvas)
+QRect ShadowTextBox(const QString& Text, int X, int Y, int MinBoxWidth, int BoxHeight, bool LeftAligned,
+                    const Canvas& Canvas)
 {
-    Canvas.brush.style = platform::BrushStyle::Clear;
     // The box holds the whole text with its shadow (an italic glyph leans a pixel left of
     // X): a label drawn over its own remains thickens with every repaint.
     const int width = std::max(MinBoxWidth, Canvas.textWidth(Text) + 2);
-    const QImage& bg = CardPictures::TableBackground;
     int bx = LeftAligned ? X - 1 : X - width - 1;
     const int by = LeftAligned ? Y : Y - 1;
     int bw = LeftAligned ? width + 1 : width + 3;
@@ -130,8 +128,17 @@ void DrawShadowText(const QString& Text, int X, int Y, int MinBoxWidth, int BoxH
         }
         bw = std::max(bw, inkRight - bx + 1);
     }
-    if (!bg.isNull() && bw > 0 && BoxHeight > 0)
-        Canvas.draw(bx, by, bg.copy(bx, by, bw, BoxHeight));
+    return QRect(bx, by, bw, BoxHeight);
+}
+
+void DrawShadowText(const QString& Text, int X, int Y, int MinBoxWidth, int BoxHeight, TColor Face, TColor Light,
+                    bool LeftAligned, Canvas& Canvas)
+{
+    Canvas.brush.style = platform::BrushStyle::Clear;
+    const QImage& bg = CardPictures::TableBackground;
+    const QRect box = ShadowTextBox(Text, X, Y, MinBoxWidth, BoxHeight, LeftAligned, Canvas);
+    if (!bg.isNull() && box.width() > 0 && BoxHeight > 0)
+        Canvas.draw(box.x(), box.y(), bg.copy(box));
     for (int pass = 0; pass < 2; ++pass) {
         const int d = pass;
         Canvas.font.color = pass == 0 ? Face : Light;

@@ -41,6 +41,9 @@ platform::TColor ShadowColorOf(platform::TColor Color);
 // one pixel down-right in Light, starting at X or, right-aligned, ending at X.
 void DrawShadowText(const QString& Text, int X, int Y, int MinBoxWidth, int BoxHeight, platform::TColor Face,
                     platform::TColor Light, bool LeftAligned, platform::Canvas& Canvas);
+// The box that DrawShadowText puts the background back over.
+QRect ShadowTextBox(const QString& Text, int X, int Y, int MinBoxWidth, int BoxHeight, bool LeftAligned,
+                    const platform::Canvas& Canvas);
 
 // Loads the JPEG resource Name from an add-on library (Module), or from the built-in
 // resources when Module is null. A missing or undecodable picture leaves Jpeg null and

@@ -591,6 +591,8 @@ void Canvas::textOut(int x, int y, const QString& text)
 {
     if (image_.isNull() || text.isEmpty())
         return;
+    if (textListener_)
+        textListener_(x, y, text);
     const QFont qf = qFontFor(font);
     const QFontMetrics fm(qf);
     if (brush.style == BrushStyle::Solid) {

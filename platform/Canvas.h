@@ -108,6 +108,12 @@ public:
     void notifyChanged();
     // Called after every drawing operation (a picture control repaints on it).
     void setChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
+    // Called before every textOut with its position and text (the font is the canvas's):
+    // tests see where each text of a picture went.
+    void setTextListener(std::function<void(int x, int y, const QString& text)> listener)
+    {
+        textListener_ = std::move(listener);
+    }
 
     // --- lines and shapes (pen mode applies) ---
     QPoint penPos() const { return penPos_; }
@@ -167,6 +173,7 @@ private:
     QImage image_;
     QPoint penPos_;
     std::function<void()> listener_;
+    std::function<void(int, int, const QString&)> textListener_;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // The group-2 info panels and the points of a deal for the score window.
 #include "games/group2/Qyv_Help2_2.h"
 
+#include "games/kit/KitPanel.h"
 #include "games/kit/KitTable.h"
 
 #include "foundation/ClubPlayer.h"
@@ -53,8 +54,12 @@ void DrawShadowPanel(platform::Canvas& canvas, int x1, int y1, int x2, int y2, c
     }
     Kit::RestoreBackground(canvas, x1, y1, x2 - x1, y2 - y1);
     for (const PanelText& t : lines) {
-        DrawHelpers::TextOutShadow(t.label, t.labelX, 0, t.y, canvas, t.color, 'l');
-        DrawHelpers::TextOutShadow(QString::number(t.number), 0, t.numberRight, t.y, canvas, t.color, 'r');
+        const QString number = QString::number(t.number);
+        {
+            const Kit::TFittedLabel fit(canvas, t.label, t.labelX, number, t.numberRight);
+            DrawHelpers::TextOutShadow(t.label, t.labelX, 0, fit.Y(t.y), canvas, t.color, 'l');
+        }
+        DrawHelpers::TextOutShadow(number, 0, t.numberRight, t.y, canvas, t.color, 'r');
     }
 }
 
@@ -73,10 +78,15 @@ void DrawTulipPanel(platform::Canvas& canvas)
     } lines[] = {{&Texts::TxtBullet, PassCount, T + Scaled(15)}, {&Texts::TxtMoves, MoveCounter, T + Scaled(55)}};
     for (const auto& line : lines) {
         // The label's box spans the whole line, the number's its column.
-        DrawHelpers::DrawShadowText(Texts::Tx(*line.label), L, line.y, Scaled(152), boxHeight, Navy, LightBlue,
-                                    true, canvas);
-        DrawHelpers::DrawShadowText(QString::number(line.number), right, line.y, Scaled(45), boxHeight, Purple,
-                                    Pink, false, canvas);
+        const QString label = Texts::Tx(*line.label);
+        const QString number = QString::number(line.number);
+        {
+            const QRect box = DrawHelpers::ShadowTextBox(number, right, line.y, Scaled(45), boxHeight, false, canvas);
+            const Kit::TFittedLabel fit(canvas, label, L, number, right, box.left());
+            DrawHelpers::DrawShadowText(label, L, fit.Y(line.y), Scaled(152), boxHeight, Navy, LightBlue, true,
+                                        canvas);
+        }
+        DrawHelpers::DrawShadowText(number, right, line.y, Scaled(45), boxHeight, Purple, Pink, false, canvas);
     }
 }
 

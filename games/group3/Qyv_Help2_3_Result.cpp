@@ -2,6 +2,7 @@
 // one.
 #include "games/group3/Qyv_Help2_3.h"
 
+#include "games/kit/KitPanel.h"
 #include "games/kit/KitTable.h"
 
 #include "foundation/ClubPlayer.h"
@@ -338,8 +339,12 @@ void DrawInfoPanel3()
     Kit::RestoreBackground(canvas, x0, y0, x1 - x0, y1 - y0);
     for (int i = 0; i < 3; ++i) {
         const PanelLine& l = lines[i];
-        DrawHelpers::TextOutShadow(l.label, l.left, l.right, l.y, canvas, LineColors[i], 'l');
-        DrawHelpers::TextOutShadow(QString::number(l.value), l.left, l.right, l.y, canvas, LineColors[i], 'r');
+        const QString number = QString::number(l.value);
+        {
+            const Kit::TFittedLabel fit(canvas, l.label, l.left, number, l.right);
+            DrawHelpers::TextOutShadow(l.label, l.left, l.right, fit.Y(l.y), canvas, LineColors[i], 'l');
+        }
+        DrawHelpers::TextOutShadow(number, l.left, l.right, l.y, canvas, LineColors[i], 'r');
     }
 }
 

@@ -80,6 +80,8 @@ void PlaceActionButtons4();
 // 3 grey / yellow, any other the current font colour twice. The background under the
 // whole text is put back first, so a redraw never thickens it or leaves digits behind.
 void DrawOutlinedText(const QString& Text, int X, int Y, int Kind, bool LeftAligned);
+// The least width of the box DrawOutlinedText clears (a number's takes three digits).
+int OutlinedBoxWidth(bool LeftAligned, const platform::Canvas& Canvas);
 
 // ---- Book ----
 

@@ -335,8 +335,13 @@ void DrawOutlinedText(const QString& Text, int X, int Y, int Kind, bool LeftAlig
     // reaches S(5) past its right end, where an italic digit leans.
     if (!LeftAligned)
         Kit::RestoreBackground(*canvas, X - 1, Y - 1, Scaled(5) + 1, Scaled(27));
-    const int box = LeftAligned ? Scaled(42) : std::max(Scaled(42), canvas->textWidth(QStringLiteral("888")) + 2);
-    DrawHelpers::DrawShadowText(Text, X, Y, box, Scaled(27), dark, light, LeftAligned, *canvas);
+    DrawHelpers::DrawShadowText(Text, X, Y, OutlinedBoxWidth(LeftAligned, *canvas), Scaled(27), dark, light,
+                                LeftAligned, *canvas);
+}
+
+int OutlinedBoxWidth(bool LeftAligned, const platform::Canvas& Canvas)
+{
+    return LeftAligned ? Scaled(42) : std::max(Scaled(42), Canvas.textWidth(QStringLiteral("888")) + 2);
 }
 
 } // namespace Group4

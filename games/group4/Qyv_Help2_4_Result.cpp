@@ -1,9 +1,11 @@
 // The moves left, the info panel and the score-window fields of the group-4 games.
 #include "games/group4/Qyv_Help2_4.h"
 
+#include "games/kit/KitPanel.h"
 #include "games/kit/KitTable.h"
 
 #include "foundation/ClubPlayer.h"
+#include "foundation/DrawHelpers.h"
 #include "foundation/QyvCardsButton.h"
 #include "foundation/Qyv_FCount.h"
 #include "foundation/Scaling.h"
@@ -193,9 +195,15 @@ void DrawInfoPanel4()
     using namespace Texts;
     const QString score = Tx(TxtScore) + QLatin1Char(':');
     const QString variants = Tx(TxtVariants) + QLatin1Char(':');
-    auto line = [](const QString& label, int kind, int x, int y, int valueRight, int value) {
-        DrawOutlinedText(label, x, y, kind, true);
-        DrawOutlinedText(QString::number(value), valueRight, y, kind, false);
+    auto line = [&canvas](const QString& label, int kind, int x, int y, int valueRight, int value) {
+        const QString number = QString::number(value);
+        {
+            const QRect box = DrawHelpers::ShadowTextBox(number, valueRight, y, OutlinedBoxWidth(false, canvas),
+                                                         Scaled(27), false, canvas);
+            const Kit::TFittedLabel fit(canvas, label, x, number, valueRight, box.left());
+            DrawOutlinedText(label, x, fit.Y(y), kind, true);
+        }
+        DrawOutlinedText(number, valueRight, y, kind, false);
     };
     int count = 0;
     const int button7Top = Form1 && Form1->Button7 ? Form1->Button7->y() : 0;

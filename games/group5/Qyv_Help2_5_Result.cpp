@@ -1,6 +1,7 @@
 // The group-5 info panel, the action buttons and the result of a deal.
 #include "games/group5/Qyv_Help2_5.h"
 
+#include "games/kit/KitPanel.h"
 #include "games/kit/KitTable.h"
 
 #include "foundation/ClubPlayer.h"
@@ -60,14 +61,21 @@ QString Colon(const Texts::TText& t) { return Texts::Tx(t) + QLatin1Char(':'); }
 // One label and its number: the label from `left`, the number ending at `right`.
 void Pair(Canvas& c, const QString& label, int number, int left, int right, int y, TColor colour)
 {
-    DrawHelpers::TextOutShadow(label, left, right, y, c, colour, 'l');
-    DrawHelpers::TextOutShadow(QString::number(number), left, right, y, c, colour, 'r');
+    const QString digits = QString::number(number);
+    {
+        const Kit::TFittedLabel fit(c, label, left, digits, right);
+        DrawHelpers::TextOutShadow(label, left, right, fit.Y(y), c, colour, 'l');
+    }
+    DrawHelpers::TextOutShadow(digits, left, right, y, c, colour, 'r');
 }
 
 // The label and its number on two lines, both centred.
 void CentredPair(Canvas& c, const QString& label, int number, int left, int right, int y, int gap, TColor colour)
 {
-    DrawHelpers::TextOutShadow(label, left, right, y, c, colour, 'c');
+    {
+        const Kit::TFittedLabel fit(c, label, right - left);
+        DrawHelpers::TextOutShadow(label, left, right, fit.Y(y), c, colour, 'c');
+    }
     DrawHelpers::TextOutShadow(QString::number(number), left, right, y + gap, c, colour, 'c');
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/Qyv_FWindowParts.h"
 #include "foundation/AccountClient.h"
 #include "foundation/ClubFile.h"
+#include "foundation/FontsAndCursors.h"
 #include "foundation/GameState.h"
 #include "foundation/Settings.h"
 #include "foundation/Texts.h"
@@ -242,6 +243,42 @@ TEST(EndGameWindow, LongRowsShrinkToStayOnTheScroll)
             EXPECT_GT(c.textWidth(row.Text), 258);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(EndGameWindow, NoRowOfARatedSeriesRunsUnderTheAccountIconInAnyLanguage)
+{
+    const int savedLanguage = Texts::LanguageIndex;
+    const struct {
+        int place, reward;
+    } ends[] = {{1, 25}, {3, 10}, {12, 0}};
+    for (int language = 0; language < 10; ++language) {
+        Texts::LanguageIndex = language;
+        for (const auto& e : ends) {
+            const EndGame::EndGameView v = EndGame::PlanEndGame(e.place, 98765, 3, e.reward);
+            ASSERT_TRUE(v.ShowAccount);
+            for (const EndGame::TextRow& row : v.Rows) {
+                SCOPED_TRACE(row.Text.toStdString() + " in language " + std::to_string(language));
+                // The row alone, in the scroll's font, on a white scroll.
+                platform::Canvas c(300, 375, platform::clWhite);
+                c.brush.style = platform::BrushStyle::Clear;
+                c.font.name = FontsAndCursors::FontNameOf(QStringLiteral("times"));
+                EndGame::DrawRow(row, c);
+                QRect ink;
+                for (int y = 0; y < c.height(); ++y)
+                    for (int x = 0; x < c.width(); ++x)
+                        if (c.pixel(x, y) != platform::clWhite)
+                            ink |= QRect(x, y, 1, 1);
+                ASSERT_FALSE(ink.isEmpty());
+                EXPECT_FALSE(ink.adjusted(-1, -1, 1, 1).intersects(EndGame::AccountIconRect))
+                    << ink.left() << ".." << ink.right() << ", " << ink.top() << ".." << ink.bottom();
+            }
+        }
+    }
+    Texts::LanguageIndex = savedLanguage;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "foundation/Texts.h"
 #include "platform/Cp1251.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Resources.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/ScriptedPresenter.h"
 
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QValidator>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -221,3 +223,35 @@ TEST_F(SignInTest, PasswordBoxesTakeOnlyWhatTheClubFileCanStore)
 }
 
 } // namespace
+
+TEST_F(SignInTest, EachNumberStandsWholeInTheMiddleOfItsMarkerInEveryLanguage)
+{
+    const QImage marker = platform::resources::imageOfType(QStringLiteral("GPwR"), QStringLiteral("png"));
+    ASSERT_FALSE(marker.isNull());
+    const int savedLanguage = Texts::LanguageIndex;
+    for (int language = 0; language < 10; ++language) {
+        SCOPED_TRACE(language);
+        Texts::LanguageIndex = language;
+        TFormPassword form;
+        form.Prepare(6, QString());
+        form.FormShow();
+        const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (QLabel* label : {form.Label1, form.Label2, form.Label3}) {
+            const QRect circle(label->x() - 29, label->y() - 7, marker.width(), marker.height());
+            // The white digit, looked for a little beyond its marker (short of the edit box).
+            const QRect around = circle.adjusted(-6, -6, 6, 6) & QRect(0, 0, label->x() + 8, shot.height());
+            QRect ink;
+            for (int y = around.top(); y <= around.bottom(); ++y)
+                for (int x = around.left(); x <= around.right(); ++x) {
+                    const QRgb p = shot.pixel(x, y);
+                    if (qRed(p) >= 245 && qGreen(p) >= 245 && qBlue(p) >= 245)
+                        ink |= QRect(x, y, 1, 1);
+                }
+            ASSERT_FALSE(ink.isEmpty());
+            EXPECT_TRUE(circle.adjusted(2, 2, -2, -2).contains(ink)) << ink.top() << ".." << ink.bottom() << " in "
+                                                                     << circle.top() << ".." << circle.bottom();
+            EXPECT_LE(std::abs(ink.center().y() - circle.center().y()), 2);
+        }
+    }
+    Texts::LanguageIndex = savedLanguage;
+}

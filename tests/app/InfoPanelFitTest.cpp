@@ -1,0 +1,194 @@
+// Every game's info panel in every language at the smallest and a large window size: a
+// label never runs into its number.
+#include "support/ScriptedPresenter.h"
+
+#include "foundation/CardPictures.h"
+#include "foundation/GameState.h"
+#include "foundation/GameTables.h"
+#include "foundation/Layout.h"
+#include "foundation/Settings.h"
+#include "foundation/Shuffle.h"
+#include "foundation/TableSurface.h"
+#include "foundation/Texts.h"
+#include "games/group1/Qyv_Help2_1.h"
+#include "games/group2/Group2.h"
+#include "games/group3/Group3.h"
+#include "games/group4/Group4.h"
+#include "games/group5/Group5.h"
+#include "platform/PictureControl.h"
+#include "platform/Seams.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+using namespace GameState;
+
+// One text as the panel wrote it: both passes (shadow and face) of one string.
+struct Written {
+    QString text;
+    QRect ink;
+};
+
+// The pixels a text covers, drawn alone in the font it was drawn with.
+QRect InkOf(const platform::Font& font, int x, int y, const QString& text)
+{
+    platform::Canvas probe;
+    probe.font = font;
+    const int pad = 2 * font.height + 8;
+    probe = platform::Canvas(probe.textWidth(text) + 2 * pad, 3 * font.height + 2 * pad, platform::clWhite);
+    probe.font = font;
+    probe.font.color = platform::clBlack;
+    probe.brush.style = platform::BrushStyle::Clear;
+    probe.textOut(pad, pad, text);
+    QRect ink;
+    const QImage& img = probe.image();
+    for (int j = 0; j < img.height(); ++j) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(j));
+        for (int i = 0; i < img.width(); ++i)
+            if (line[i] != qRgb(255, 255, 255))
+                ink |= QRect(i, j, 1, 1);
+    }
+    return ink.translated(x - pad, y - pad);
+}
+
+class InfoPanelFitTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = {Settings::SoundOn, Settings::MoveMode, Texts::LanguageIndex};
+        Settings::SoundOn = false;
+        Settings::FaceDeckNo = 0;
+        Settings::BackDeckNo = 0;
+        platform::SeamOverrides o;
+        o.sleepMs = [](int) {};
+        platform::setSeamOverridesForTest(o);
+        window = std::make_unique<TTableSurface>();
+        Form1 = window.get();
+    }
+    void TearDown() override
+    {
+        Form1 = nullptr;
+        window.reset();
+        platform::setSeamOverridesForTest({});
+        SetShuffleSeedForTest(std::nullopt);
+        ApplyZoomForTest(760, 500, 1.0, true);
+        ResetGameState();
+        CardPictures::TableBackground = QImage();
+        Settings::SoundOn = saved.sound;
+        Settings::MoveMode = saved.mode;
+        Texts::LanguageIndex = saved.language;
+    }
+
+    void Size(int w, int h, double zoom)
+    {
+        ApplyZoomForTest(w, h, zoom, true);
+        Form1->SetClientSize(w, h);
+        CardPictures::TableBackground = QImage(w, h, QImage::Format_RGB32);
+        CardPictures::TableBackground.fill(QColor(0x30, 0xA0, 0x50));
+        CardPictures::LoadCardFaces();
+        CardPictures::LoadCardBacks();
+        Form1->ImageStol->setPictureSize(w, h);
+    }
+
+    static void Deal(int group)
+    {
+        switch (group) {
+        case 1: Group1::NewDeal1(true); break;
+        case 2: Group2::NewDeal2(true); break;
+        case 3: Group3::NewDeal3(true); break;
+        case 4: Group4::NewDeal4(true); break;
+        default: Group5::NewDeal5(true); break;
+        }
+    }
+    static void DrawPanel(int group)
+    {
+        switch (group) {
+        case 1: Group1::DrawInfoPanel1(); break;
+        case 2: Group2::DrawInfoPanel2(); break;
+        case 3: Group3::DrawInfoPanel3(); break;
+        case 4: Group4::DrawInfoPanel4(); break;
+        default: Group5::DrawInfoPanel5(); break;
+        }
+    }
+
+    // The panel of the dealt game, text by text in the order written.
+    std::vector<Written> Panel(int group)
+    {
+        std::vector<Written> out;
+        platform::Canvas& c = Form1->ImageStol->canvas();
+        c.setTextListener([&](int x, int y, const QString& text) {
+            const QRect ink = InkOf(c.font, x, y, text);
+            if (!out.empty() && out.back().text == text && out.back().ink.intersects(ink))
+                out.back().ink |= ink; // the second pass of the same text
+            else
+                out.push_back({text, ink});
+        });
+        DrawPanel(group);
+        c.setTextListener(nullptr);
+        return out;
+    }
+
+    struct {
+        bool sound;
+        int mode, language;
+    } saved{};
+    std::unique_ptr<TTableSurface> window;
+    testsupport::ScriptedPresenter presenter;
+};
+
+TEST_F(InfoPanelFitTest, NoLabelTouchesItsNumberInAnyGameLanguageOrSize)
+{
+    // Games that show their counters elsewhere or not at all.
+    const std::set<int> noPanel = {12, 405, 406, 17};
+    const QRegularExpression number(QStringLiteral("^-?\\d+$"));
+    struct SizeCase {
+        int w, h;
+        double zoom;
+    };
+    for (const SizeCase s : {SizeCase{760, 500, 1.0}, SizeCase{1520, 1000, 2.0}}) {
+        Size(s.w, s.h, s.zoom);
+        for (const GameTables::GameInfo& g : GameTables::Games) {
+            ResetGameState();
+            ApplyZoomForTest(s.w, s.h, s.zoom, true); // the card size again
+            CurrentGameId = g.code;
+            CurrentGroup = g.group;
+            SetShuffleSeedForTest(7);
+            Texts::LanguageIndex = 0;
+            Deal(g.group);
+            for (int language = 0; language < 10; ++language) {
+                SCOPED_TRACE(QStringLiteral("%1 (%2) in language %3 at %4 x %5")
+                                 .arg(QString::fromLatin1(g.name))
+                                 .arg(g.code)
+                                 .arg(language)
+                                 .arg(s.w)
+                                 .arg(s.h)
+                                 .toStdString());
+                Texts::LanguageIndex = language;
+                const std::vector<Written> texts = Panel(g.group);
+                int pairs = 0;
+                for (std::size_t i = 1; i < texts.size(); ++i) {
+                    if (!number.match(texts[i].text).hasMatch() || number.match(texts[i - 1].text).hasMatch())
+                        continue;
+                    const Written& label = texts[i - 1];
+                    const Written& value = texts[i];
+                    ++pairs;
+                    EXPECT_FALSE(label.ink.adjusted(-1, -1, 1, 1).intersects(value.ink))
+                        << label.text.toStdString() << " " << label.ink.x() << "," << label.ink.y() << " "
+                        << label.ink.width() << "x" << label.ink.height() << " meets " << value.text.toStdString()
+                        << " " << value.ink.x() << "," << value.ink.y() << " " << value.ink.width() << "x"
+                        << value.ink.height();
+                }
+                if (!noPanel.count(g.code)) {
+                    EXPECT_GT(pairs, 0) << "no label and number written";
+                }
+            }
+        }
+    }
+}
+
+} // namespace
