@@ -76,6 +76,22 @@ TEST_P(Group1Soak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
     RecordProperty("won", r.wonGames);
 }
 
+// The softlock probe puts the table back: a short run goes the same way probed or not.
+TEST_P(Group1Soak, ProbingLeavesTheRandomRunAsItWas)
+{
+    const SoakCase c = GetParam();
+    if (!ModulePresent(c.game))
+        GTEST_SKIP() << c.name << ": its game module is not in the dispatch table yet";
+    soak::TSoakOptions options;
+    options.game = c.game;
+    options.seed = soak::SeedFromEnvironment(static_cast<std::uint32_t>(c.game) * 7919u + 17u);
+    options.events = 1500;
+    options.eventsPerDeal = 500;
+    CurrentGameId = c.game;
+    CurrentGroup = 1;
+    EXPECT_EQ(soak::ProbingChangesTheRun(options, soak::SoakGroup1()).toStdString(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(AllGames, Group1Soak, ::testing::ValuesIn(kGames),
                          [](const ::testing::TestParamInfo<SoakCase>& info) { return std::string(info.param.name); });
 

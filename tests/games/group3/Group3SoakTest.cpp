@@ -36,10 +36,25 @@ TEST_P(Group3Soak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
     if (options.events >= 150) {
         EXPECT_GE(r.deals, 3) << "deals " << r.deals;
     }
-    EXPECT_GT(r.finishedGames, 0);
+    EXPECT_GE(r.finishedGames, soak::FinishedGamesExpected(options.events));
     RecordProperty("deals", r.deals);
     RecordProperty("finished", r.finishedGames);
     RecordProperty("won", r.wonGames);
+}
+
+// The softlock probe puts the table back: a short run goes the same way probed or not.
+TEST_P(Group3Soak, ProbingLeavesTheRandomRunAsItWas)
+{
+    const soak::TGroup3Game g = GetParam();
+    BareTable(2);
+    CurrentGameId = g.code;
+    CurrentGroup = 3;
+    soak::TSoakOptions options;
+    options.game = g.code;
+    options.seed = soak::SeedFromEnvironment(static_cast<std::uint32_t>(g.code) * 7919u + 3u);
+    options.events = 1500;
+    options.eventsPerDeal = 500;
+    EXPECT_EQ(soak::ProbingChangesTheRun(options, soak::SoakGroup3()).toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, Group3Soak, ::testing::ValuesIn(soak::Group3SoakGames()),

@@ -235,4 +235,17 @@ TEST_F(BookSoak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
     RecordProperty("won", r.wonGames);
 }
 
+// The softlock probe puts the table back: a short run goes the same way probed or not.
+TEST_F(BookSoak, ProbingLeavesTheRandomRunAsItWas)
+{
+    soak::TSoakOptions options;
+    options.game = Group4::Book;
+    options.seed = soak::SeedFromEnvironment(18u * 7919u + 17u);
+    options.events = 1500;
+    options.eventsPerDeal = 500;
+    CurrentGameId = Group4::Book;
+    CurrentGroup = 4;
+    EXPECT_EQ(soak::ProbingChangesTheRun(options, SoakBook()).toStdString(), "");
+}
+
 } // namespace

@@ -67,6 +67,20 @@ TEST_P(Group4Soak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
     RecordProperty("won", r.wonGames);
 }
 
+// The softlock probe puts the table back: a short run goes the same way probed or not.
+TEST_P(Group4Soak, ProbingLeavesTheRandomRunAsItWas)
+{
+    const SoakCase c = GetParam();
+    soak::TSoakOptions options;
+    options.game = c.game;
+    options.seed = soak::SeedFromEnvironment(static_cast<std::uint32_t>(c.game) * 7919u + 17u);
+    options.events = 1500;
+    options.eventsPerDeal = 500;
+    CurrentGameId = c.game;
+    CurrentGroup = 4;
+    EXPECT_EQ(soak::ProbingChangesTheRun(options, c.describe()).toStdString(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(AllGames, Group4Soak, ::testing::ValuesIn(kGames),
                          [](const ::testing::TestParamInfo<SoakCase>& info) { return std::string(info.param.name); });
 

@@ -47,6 +47,20 @@ TEST_P(Group5Soak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
     RecordProperty("won", r.wonGames);
 }
 
+// The softlock probe puts the table back: a short run goes the same way probed or not.
+TEST_P(Group5Soak, ProbingLeavesTheRandomRunAsItWas)
+{
+    const soak::TGroup5Soak& e = GetParam();
+    soak::TSoakOptions options;
+    options.game = e.game;
+    options.seed = soak::SeedFromEnvironment(static_cast<std::uint32_t>(e.game) * 7919u + 17u);
+    options.events = 1500;
+    options.eventsPerDeal = 500;
+    CurrentGameId = e.game;
+    CurrentGroup = 5;
+    EXPECT_EQ(soak::ProbingChangesTheRun(options, soak::SoakGroup5(e)).toStdString(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Landed, Group5Soak, ::testing::ValuesIn(soak::Group5SoakGames()),
                          [](const ::testing::TestParamInfo<soak::TGroup5Soak>& info) {
                              return std::string(info.param.name);
