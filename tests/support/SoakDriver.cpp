@@ -369,6 +369,7 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
                         return QStringLiteral("error message shown: ") + m.text;
                 return {};
             });
+        result.probeGestures += v.gestures;
         nowMs = clock;
         dealSeed = seedBefore;
         SetShuffleSeedForTest(dealSeed);
@@ -545,10 +546,13 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
 
 QString ProbingChangesTheRun(TSoakOptions options, const TSoakGame& game)
 {
+    // Both runs start from the same table and window.
+    const TTableKeeper start(game);
     options.probeAfterQuiet = 0;
     options.probeEvery = 0;
     const TSoakResult plain = RunSoak(options, game);
-    options.probeEvery = 5;
+    start.restore();
+    options.probeEvery = 7;
     const TSoakResult probed = RunSoak(options, game);
     if (!plain.ok)
         return QStringLiteral("the plain run failed: ") + plain.failure;

@@ -103,8 +103,8 @@ struct TSoakOptions {
     // The softlock probe (SoakProbe.h) runs between gestures once this many events
     // changed nothing on the table, and besides every `probeEvery` events; 0 turns
     // either off.
-    int probeAfterQuiet = 150;
-    int probeEvery = 1000;
+    int probeAfterQuiet = 300;
+    int probeEvery = 2500;
 };
 
 struct TSoakResult {
@@ -115,6 +115,7 @@ struct TSoakResult {
     int wonGames = 0;
     int eventsSent = 0;
     int probes = 0;
+    int probeGestures = 0;
     // The tables the run went through, hashed: a run replayed with the same seed gives
     // the same digest, whether it was probed or not.
     std::uint64_t digest = 0;

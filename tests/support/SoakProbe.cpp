@@ -70,11 +70,18 @@ struct TLook {
     int roundPhase = 0;
     int roundActive = 0;
     int passCount = 0;
+    // The action buttons as the player sees them: a step of a redeal (collect, then
+    // reshuffle) shows in the button before it shows on the table.
+    QStringList buttons;
 };
 
 TLook Look(const TSoakGame& game)
 {
-    return {game.census(), GameOver, RoundPhase, RoundActive, PassCount};
+    QStringList buttons;
+    for (const QAbstractButton* b : {static_cast<QAbstractButton*>(Form1->Button7), static_cast<QAbstractButton*>(Form1->Button8)})
+        if (b)
+            buttons << b->text() + (b->isEnabled() && !b->isHidden() ? QStringLiteral(" on") : QStringLiteral(" off"));
+    return {game.census(), GameOver, RoundPhase, RoundActive, PassCount, buttons};
 }
 
 bool SamePlaces(const std::vector<TPlace>& a, const std::vector<TPlace>& b)
@@ -91,7 +98,7 @@ bool SamePlaces(const std::vector<TPlace>& a, const std::vector<TPlace>& b)
 bool Same(const TLook& a, const TLook& b)
 {
     return a.gameOver == b.gameOver && a.roundPhase == b.roundPhase && a.roundActive == b.roundActive
-        && a.passCount == b.passCount && SamePlaces(a.places, b.places);
+        && a.passCount == b.passCount && a.buttons == b.buttons && SamePlaces(a.places, b.places);
 }
 
 // One event of a gesture and the while before it.
@@ -273,7 +280,7 @@ TProbeVerdict ProbeTable(const TSoakGame& game, const std::function<void(int ms)
             for (const auto& [a, b] : game.moves()) {
                 const bool drag =
                     Settings::MoveMode == 2 || game.dragsInEveryMode || (game.dragsFrom && game.dragsFrom(a));
-                if (attempt(drag ? Drag(a, b) : ClickThenClick(a, b)))
+                if (attempt(drag ? Drag(a, b) : ClickThenClick(a, b)) || attempt(drag ? ClickThenClick(a, b) : Drag(a, b)))
                     return true;
             }
         for (int i = 0; i < static_cast<int>(buttons.size()); ++i)
@@ -290,52 +297,58 @@ TProbeVerdict ProbeTable(const TSoakGame& game, const std::function<void(int ms)
     };
 
     auto selecting = [] { return SelectedPile != 0 || SelectedSlot != 0 || SourceSelected != 0; };
-    bool found = search();
+    bool found = false;
     // A pending selection takes the next click as its target: the player first clicks it
     // away, which changes nothing on the table, and plays from there.
-    if (!found && selecting()) {
+    if (selecting()) {
         for (const QPoint& a : points) {
             for (const TStep& s : Click(a)) {
                 pause(s.waitMs);
                 SendMouse(s.event, game);
             }
-            if (!DragActive && !selecting() && Same(Look(game), before) && trouble().isEmpty()) {
-                const TTableKeeper cleared(game);
-                from = &cleared;
+            const bool cleared = !DragActive && !selecting() && Same(Look(game), before) && trouble().isEmpty();
+            if (cleared) {
+                const TTableKeeper unselected(game);
+                from = &unselected;
                 found = search();
                 from = &saved;
-                break;
             }
             saved.restore();
             pause(1500);
+            if (cleared)
+                break;
         }
-        saved.restore();
     }
+    if (!found && verdict.trouble.isEmpty())
+        found = search();
     verdict.stuck = !found && verdict.trouble.isEmpty();
     return verdict;
 }
 
 QString CensusText(const std::vector<TPlace>& places)
 {
+    // One line a place, its cards in slot order; "--" marks an empty slot below a card.
     QStringList lines;
-    QString line;
-    const TPlace* head = nullptr;
-    for (const TPlace& p : places) {
-        if (p.card == 0)
-            continue;
-        if (!head || std::strcmp(head->area, p.area) != 0 || head->index != p.index) {
-            if (head)
-                lines << line;
-            head = &p;
-            TPlace where = p;
-            where.slot = 0;
-            line = QStringLiteral("  %1:").arg(where.where());
+    for (std::size_t i = 0; i < places.size();) {
+        std::size_t j = i;
+        QStringList cards;
+        int shown = 0;
+        for (; j < places.size() && std::strcmp(places[j].area, places[i].area) == 0 && places[j].index == places[i].index;
+             ++j) {
+            const int key = places[j].card;
+            cards << (key == 0 ? QStringLiteral("--")
+                               : TCardCode(static_cast<char>(key >> 8), static_cast<char>(key & 0xff)).toString());
+            if (key != 0)
+                shown = static_cast<int>(cards.size());
         }
-        line += QLatin1Char(' ') + TCardCode(static_cast<char>(p.card >> 8), static_cast<char>(p.card & 0xff)).toString();
+        if (shown > 0) {
+            TPlace where = places[i];
+            where.slot = 0;
+            lines << QStringLiteral("  %1: %2").arg(where.where(), cards.mid(0, shown).join(QLatin1Char(' ')));
+        }
+        i = j;
     }
-    if (head)
-        lines << line;
-    lines << QStringLiteral("  stock %1, waste %2, pass %3, moves %4, phase %5, selected pile %6 slot %7 source %8")
+    lines << QStringLiteral("  stock %1, waste %2, pass %3, moves %4, phase %5/%9, selected pile %6 slot %7 source %8")
                  .arg(StockCount)
                  .arg(WasteCount)
                  .arg(PassCount)
@@ -343,7 +356,8 @@ QString CensusText(const std::vector<TPlace>& places)
                  .arg(RoundPhase)
                  .arg(SelectedPile)
                  .arg(SelectedSlot)
-                 .arg(SourceSelected);
+                 .arg(SourceSelected)
+                 .arg(TulipPhase);
     if (Form1)
         for (const QAbstractButton* b : {static_cast<QAbstractButton*>(Form1->Button7), static_cast<QAbstractButton*>(Form1->Button8)})
             if (b)

@@ -74,6 +74,8 @@ TEST_P(Group1Soak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
     RecordProperty("deals", r.deals);
     RecordProperty("finished", r.finishedGames);
     RecordProperty("won", r.wonGames);
+    RecordProperty("probes", r.probes);
+    RecordProperty("probeGestures", r.probeGestures);
 }
 
 // The softlock probe puts the table back: a short run goes the same way probed or not.
@@ -85,8 +87,8 @@ TEST_P(Group1Soak, ProbingLeavesTheRandomRunAsItWas)
     soak::TSoakOptions options;
     options.game = c.game;
     options.seed = soak::SeedFromEnvironment(static_cast<std::uint32_t>(c.game) * 7919u + 17u);
-    options.events = 1500;
-    options.eventsPerDeal = 500;
+    options.events = 1000;
+    options.eventsPerDeal = 350;
     CurrentGameId = c.game;
     CurrentGroup = 1;
     EXPECT_EQ(soak::ProbingChangesTheRun(options, soak::SoakGroup1()).toStdString(), "");

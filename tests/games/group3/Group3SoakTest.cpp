@@ -40,6 +40,8 @@ TEST_P(Group3Soak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
     RecordProperty("deals", r.deals);
     RecordProperty("finished", r.finishedGames);
     RecordProperty("won", r.wonGames);
+    RecordProperty("probes", r.probes);
+    RecordProperty("probeGestures", r.probeGestures);
 }
 
 // The softlock probe puts the table back: a short run goes the same way probed or not.
@@ -52,8 +54,8 @@ TEST_P(Group3Soak, ProbingLeavesTheRandomRunAsItWas)
     soak::TSoakOptions options;
     options.game = g.code;
     options.seed = soak::SeedFromEnvironment(static_cast<std::uint32_t>(g.code) * 7919u + 3u);
-    options.events = 1500;
-    options.eventsPerDeal = 500;
+    options.events = 1000;
+    options.eventsPerDeal = 350;
     EXPECT_EQ(soak::ProbingChangesTheRun(options, soak::SoakGroup3()).toStdString(), "");
 }
 

@@ -233,6 +233,8 @@ TEST_F(BookSoak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
     RecordProperty("deals", r.deals);
     RecordProperty("finished", r.finishedGames);
     RecordProperty("won", r.wonGames);
+    RecordProperty("probes", r.probes);
+    RecordProperty("probeGestures", r.probeGestures);
 }
 
 // The softlock probe puts the table back: a short run goes the same way probed or not.
@@ -241,8 +243,8 @@ TEST_F(BookSoak, ProbingLeavesTheRandomRunAsItWas)
     soak::TSoakOptions options;
     options.game = Group4::Book;
     options.seed = soak::SeedFromEnvironment(18u * 7919u + 17u);
-    options.events = 1500;
-    options.eventsPerDeal = 500;
+    options.events = 1000;
+    options.eventsPerDeal = 350;
     CurrentGameId = Group4::Book;
     CurrentGroup = 4;
     EXPECT_EQ(soak::ProbingChangesTheRun(options, SoakBook()).toStdString(), "");

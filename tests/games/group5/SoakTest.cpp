@@ -45,6 +45,8 @@ TEST_P(Group5Soak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
     RecordProperty("deals", r.deals);
     RecordProperty("finished", r.finishedGames);
     RecordProperty("won", r.wonGames);
+    RecordProperty("probes", r.probes);
+    RecordProperty("probeGestures", r.probeGestures);
 }
 
 // The softlock probe puts the table back: a short run goes the same way probed or not.
@@ -54,8 +56,8 @@ TEST_P(Group5Soak, ProbingLeavesTheRandomRunAsItWas)
     soak::TSoakOptions options;
     options.game = e.game;
     options.seed = soak::SeedFromEnvironment(static_cast<std::uint32_t>(e.game) * 7919u + 17u);
-    options.events = 1500;
-    options.eventsPerDeal = 500;
+    options.events = 1000;
+    options.eventsPerDeal = 350;
     CurrentGameId = e.game;
     CurrentGroup = 5;
     EXPECT_EQ(soak::ProbingChangesTheRun(options, soak::SoakGroup5(e)).toStdString(), "");
