@@ -410,7 +410,6 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
         lastMoves = MoveCounter;
         pending.clear();
         quiet = 0;
-        sinceProbe = 0;
         return true;
     };
 

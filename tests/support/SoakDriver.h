@@ -104,7 +104,7 @@ struct TSoakOptions {
     // changed nothing on the table, and besides every `probeEvery` events; 0 turns
     // either off.
     int probeAfterQuiet = 300;
-    int probeEvery = 2500;
+    int probeEvery = 1000;
 };
 
 struct TSoakResult {
