@@ -180,7 +180,7 @@ int EnvInt(const char* name, int fallback)
 
 int FinishedGamesExpected(int events)
 {
-    return events / 20000;
+    return events / 50000;
 }
 
 int EventsFromEnvironment(int fallback)

@@ -121,8 +121,9 @@ struct TSoakResult {
     std::uint64_t digest = 0;
 };
 
-// The finished games a run of `events` random events is sure to reach: one per 20,000
-// events, so that a short run with a new seed fails only on a game that cannot end.
+// The finished games a run of `events` random events is sure to reach: one per 50,000
+// events (a Tulip round of five passes may outlast a run of 20,000 with some seeds), so
+// that a run with a new seed fails only on a game that cannot end.
 int FinishedGamesExpected(int events);
 
 // Events per game: VARDELIN_SOAK_EVENTS when set, else `fallback`.
