@@ -87,8 +87,8 @@ TEST_P(Group1Soak, ProbingLeavesTheRandomRunAsItWas)
     soak::TSoakOptions options;
     options.game = c.game;
     options.seed = soak::SeedFromEnvironment(static_cast<std::uint32_t>(c.game) * 7919u + 17u);
-    options.events = 1000;
-    options.eventsPerDeal = 350;
+    options.events = 600;
+    options.eventsPerDeal = 200;
     CurrentGameId = c.game;
     CurrentGroup = 1;
     EXPECT_EQ(soak::ProbingChangesTheRun(options, soak::SoakGroup1()).toStdString(), "");

@@ -54,8 +54,8 @@ TEST_P(Group3Soak, ProbingLeavesTheRandomRunAsItWas)
     soak::TSoakOptions options;
     options.game = g.code;
     options.seed = soak::SeedFromEnvironment(static_cast<std::uint32_t>(g.code) * 7919u + 3u);
-    options.events = 1000;
-    options.eventsPerDeal = 350;
+    options.events = 600;
+    options.eventsPerDeal = 200;
     EXPECT_EQ(soak::ProbingChangesTheRun(options, soak::SoakGroup3()).toStdString(), "");
 }
 

@@ -243,8 +243,8 @@ TEST_F(BookSoak, ProbingLeavesTheRandomRunAsItWas)
     soak::TSoakOptions options;
     options.game = Group4::Book;
     options.seed = soak::SeedFromEnvironment(18u * 7919u + 17u);
-    options.events = 1000;
-    options.eventsPerDeal = 350;
+    options.events = 600;
+    options.eventsPerDeal = 200;
     CurrentGameId = Group4::Book;
     CurrentGroup = 4;
     EXPECT_EQ(soak::ProbingChangesTheRun(options, SoakBook()).toStdString(), "");

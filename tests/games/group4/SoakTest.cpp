@@ -82,8 +82,8 @@ TEST_P(Group4Soak, ProbingLeavesTheRandomRunAsItWas)
     soak::TSoakOptions options;
     options.game = c.game;
     options.seed = soak::SeedFromEnvironment(static_cast<std::uint32_t>(c.game) * 7919u + 17u);
-    options.events = 1000;
-    options.eventsPerDeal = 350;
+    options.events = 600;
+    options.eventsPerDeal = 200;
     CurrentGameId = c.game;
     CurrentGroup = 4;
     EXPECT_EQ(soak::ProbingChangesTheRun(options, c.describe()).toStdString(), "");

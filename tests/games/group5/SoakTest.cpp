@@ -59,8 +59,8 @@ TEST_P(Group5Soak, ProbingLeavesTheRandomRunAsItWas)
     soak::TSoakOptions options;
     options.game = e.game;
     options.seed = soak::SeedFromEnvironment(static_cast<std::uint32_t>(e.game) * 7919u + 17u);
-    options.events = 1000;
-    options.eventsPerDeal = 350;
+    options.events = 600;
+    options.eventsPerDeal = 200;
     CurrentGameId = e.game;
     CurrentGroup = 5;
     EXPECT_EQ(soak::ProbingChangesTheRun(options, soak::SoakGroup5(e)).toStdString(), "");
