@@ -543,6 +543,16 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
     return result;
 }
 
+TSoakOptions ShortRunOptions(int game, std::uint32_t seed)
+{
+    TSoakOptions options;
+    options.game = game;
+    options.seed = SeedFromEnvironment(seed);
+    options.events = 600;
+    options.eventsPerDeal = 200;
+    return options;
+}
+
 QString ProbingChangesTheRun(TSoakOptions options, const TSoakGame& game)
 {
     // Both runs start from the same table and window.

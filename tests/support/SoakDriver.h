@@ -140,6 +140,8 @@ std::vector<std::function<void()>> ActionButtonPresses();
 // Runs the soak twice with `options`, probed every few events and never: an empty text
 // when both runs went through the same tables and ended alike, else how they differ.
 QString ProbingChangesTheRun(TSoakOptions options, const TSoakGame& game);
+// A short run of `game` for ProbingChangesTheRun, from VARDELIN_SOAK_SEED or `seed`.
+TSoakOptions ShortRunOptions(int game, std::uint32_t seed);
 
 // Runs the soak. Needs Form1 to be a table surface with its table image sized; installs
 // and removes its own seams (clock, sleeper), presenter, sound sink and error reporter.

@@ -84,11 +84,7 @@ TEST_P(Group1Soak, ProbingLeavesTheRandomRunAsItWas)
     const SoakCase c = GetParam();
     if (!ModulePresent(c.game))
         GTEST_SKIP() << c.name << ": its game module is not in the dispatch table yet";
-    soak::TSoakOptions options;
-    options.game = c.game;
-    options.seed = soak::SeedFromEnvironment(static_cast<std::uint32_t>(c.game) * 7919u + 17u);
-    options.events = 600;
-    options.eventsPerDeal = 200;
+    const soak::TSoakOptions options = soak::ShortRunOptions(c.game, static_cast<std::uint32_t>(c.game) * 7919u + 17u);
     CurrentGameId = c.game;
     CurrentGroup = 1;
     EXPECT_EQ(soak::ProbingChangesTheRun(options, soak::SoakGroup1()).toStdString(), "");

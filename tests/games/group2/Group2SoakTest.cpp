@@ -76,11 +76,7 @@ TEST_P(Group2Soak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
 TEST_P(Group2Soak, ProbingLeavesTheRandomRunAsItWas)
 {
     const SoakCase c = GetParam();
-    soak::TSoakOptions options;
-    options.game = c.game;
-    options.seed = soak::SeedFromEnvironment(static_cast<std::uint32_t>(c.game) * 7919u + 17u);
-    options.events = 600;
-    options.eventsPerDeal = 200;
+    const soak::TSoakOptions options = soak::ShortRunOptions(c.game, static_cast<std::uint32_t>(c.game) * 7919u + 17u);
     CurrentGameId = c.game;
     CurrentGroup = 2;
     EXPECT_EQ(soak::ProbingChangesTheRun(options, Group2::IsTulipFamily(c.game) ? soak::SoakTulip2() : soak::SoakGroup2())

@@ -51,11 +51,7 @@ TEST_P(Group3Soak, ProbingLeavesTheRandomRunAsItWas)
     BareTable(2);
     CurrentGameId = g.code;
     CurrentGroup = 3;
-    soak::TSoakOptions options;
-    options.game = g.code;
-    options.seed = soak::SeedFromEnvironment(static_cast<std::uint32_t>(g.code) * 7919u + 3u);
-    options.events = 600;
-    options.eventsPerDeal = 200;
+    const soak::TSoakOptions options = soak::ShortRunOptions(g.code, static_cast<std::uint32_t>(g.code) * 7919u + 3u);
     EXPECT_EQ(soak::ProbingChangesTheRun(options, soak::SoakGroup3()).toStdString(), "");
 }
 

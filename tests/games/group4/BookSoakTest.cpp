@@ -240,11 +240,7 @@ TEST_F(BookSoak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
 // The softlock probe puts the table back: a short run goes the same way probed or not.
 TEST_F(BookSoak, ProbingLeavesTheRandomRunAsItWas)
 {
-    soak::TSoakOptions options;
-    options.game = Group4::Book;
-    options.seed = soak::SeedFromEnvironment(18u * 7919u + 17u);
-    options.events = 600;
-    options.eventsPerDeal = 200;
+    const soak::TSoakOptions options = soak::ShortRunOptions(Group4::Book, 18u * 7919u + 17u);
     CurrentGameId = Group4::Book;
     CurrentGroup = 4;
     EXPECT_EQ(soak::ProbingChangesTheRun(options, SoakBook()).toStdString(), "");

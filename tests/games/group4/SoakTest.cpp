@@ -79,11 +79,7 @@ TEST_P(Group4Soak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
 TEST_P(Group4Soak, ProbingLeavesTheRandomRunAsItWas)
 {
     const SoakCase c = GetParam();
-    soak::TSoakOptions options;
-    options.game = c.game;
-    options.seed = soak::SeedFromEnvironment(static_cast<std::uint32_t>(c.game) * 7919u + 17u);
-    options.events = 600;
-    options.eventsPerDeal = 200;
+    const soak::TSoakOptions options = soak::ShortRunOptions(c.game, static_cast<std::uint32_t>(c.game) * 7919u + 17u);
     CurrentGameId = c.game;
     CurrentGroup = 4;
     EXPECT_EQ(soak::ProbingChangesTheRun(options, c.describe()).toStdString(), "");

@@ -56,11 +56,7 @@ TEST_P(Group5Soak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
 TEST_P(Group5Soak, ProbingLeavesTheRandomRunAsItWas)
 {
     const soak::TGroup5Soak& e = GetParam();
-    soak::TSoakOptions options;
-    options.game = e.game;
-    options.seed = soak::SeedFromEnvironment(static_cast<std::uint32_t>(e.game) * 7919u + 17u);
-    options.events = 600;
-    options.eventsPerDeal = 200;
+    const soak::TSoakOptions options = soak::ShortRunOptions(e.game, static_cast<std::uint32_t>(e.game) * 7919u + 17u);
     CurrentGameId = e.game;
     CurrentGroup = 5;
     EXPECT_EQ(soak::ProbingChangesTheRun(options, soak::SoakGroup5(e)).toStdString(), "");
