@@ -1,6 +1,8 @@
 #include "support/SoakDriver.h"
 
 #include "support/RecordingSoundSink.h"
+#include "support/SoakEvents.h"
+#include "support/SoakProbe.h"
 #include "support/ScriptedPresenter.h"
 
 #include "app/RoundEnd.h"
@@ -54,70 +56,6 @@ namespace {
 QString KeyText(int key)
 {
     return TCardCode(static_cast<char>(key >> 8), static_cast<char>(key & 0xff)).toString();
-}
-
-// ---- the events ----
-
-enum class Kind { Press, Move, Release, DoubleClick, Button };
-
-struct Event {
-    Kind kind = Kind::Move;
-    Qt::MouseButton button = Qt::LeftButton;
-    QPoint at;
-    int buttonIndex = 0;
-};
-
-QString Describe(const Event& e)
-{
-    const char* b = e.button == Qt::LeftButton ? "left" : e.button == Qt::RightButton ? "right" : "middle";
-    switch (e.kind) {
-    case Kind::Press:
-        return QStringLiteral("press %1 at (%2,%3)").arg(QLatin1String(b)).arg(e.at.x()).arg(e.at.y());
-    case Kind::Move:
-        return QStringLiteral("move to (%1,%2)").arg(e.at.x()).arg(e.at.y());
-    case Kind::Release:
-        return QStringLiteral("release %1 at (%2,%3)").arg(QLatin1String(b)).arg(e.at.x()).arg(e.at.y());
-    case Kind::DoubleClick:
-        return QStringLiteral("double click %1 at (%2,%3)").arg(QLatin1String(b)).arg(e.at.x()).arg(e.at.y());
-    case Kind::Button:
-        return QStringLiteral("action button %1").arg(e.buttonIndex);
-    }
-    return {};
-}
-
-void SendMouse(const Event& e, const TSoakGame& game)
-{
-    QWidget* table = Form1->ImageStol;
-    QPointF local(e.at);
-    if (game.otherImageX > 0 && e.at.x() >= game.otherImageX && game.otherImage) {
-        table = game.otherImage();
-        local.rx() -= game.otherImageX;
-    }
-    const QPointF global = table->mapToGlobal(local);
-    switch (e.kind) {
-    case Kind::Press: {
-        QMouseEvent ev(QEvent::MouseButtonPress, local, global, e.button, e.button, Qt::NoModifier);
-        QCoreApplication::sendEvent(table, &ev);
-        break;
-    }
-    case Kind::DoubleClick: {
-        QMouseEvent ev(QEvent::MouseButtonDblClick, local, global, e.button, e.button, Qt::NoModifier);
-        QCoreApplication::sendEvent(table, &ev);
-        break;
-    }
-    case Kind::Release: {
-        QMouseEvent ev(QEvent::MouseButtonRelease, local, global, e.button, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(table, &ev);
-        break;
-    }
-    case Kind::Move: {
-        QMouseEvent ev(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(table, &ev);
-        break;
-    }
-    case Kind::Button:
-        break;
-    }
 }
 
 // Random gestures made of single events, aimed at the game's targets most of the time.
@@ -240,6 +178,11 @@ int EnvInt(const char* name, int fallback)
 
 } // namespace
 
+int FinishedGamesExpected(int events)
+{
+    return events / 50000;
+}
+
 int EventsFromEnvironment(int fallback)
 {
     return EnvInt("VARDELIN_SOAK_EVENTS", fallback);
@@ -332,6 +275,7 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
 
     // The census and the group's checks; an empty text when all holds.
     std::vector<TPlace> lastPlaces;
+    bool tableChanged = false;
     auto invariants = [&]() -> QString {
         const std::vector<TPlace> places = game.census();
         std::map<int, int> seen;
@@ -355,6 +299,12 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
                 if (--packCount[p.card] == 0)
                     packCount.erase(p.card);
         }
+        bool same = places.size() == lastPlaces.size();
+        for (std::size_t i = 0; same && i < places.size(); ++i)
+            same = places[i].card == lastPlaces[i].card && places[i].value == lastPlaces[i].value;
+        tableChanged = !same;
+        for (const TPlace& p : places)
+            result.digest = (result.digest ^ static_cast<std::uint64_t>(p.card * 256 + p.value)) * 1099511628211ull;
         lastPlaces = places;
         seen.clear();
         for (const TPlace& p : places) {
@@ -397,6 +347,47 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
         return {};
     };
 
+    // Every gesture a player could make, tried from a saved copy of the table: none
+    // that changes it in a game that goes on is a softlock. The random run goes on from
+    // the table as it was, with the clock, the deal seed and the records as they were.
+    int quiet = 0;      // events since the table last changed
+    int sinceProbe = 0;
+    auto probe = [&]() -> QString {
+        quiet = 0;
+        sinceProbe = 0;
+        ++result.probes;
+        const std::int64_t clock = nowMs;
+        const std::uint32_t seedBefore = dealSeed;
+        const qsizetype dialogs = presenter.dialogs.size();
+        const TProbeVerdict v = ProbeTable(
+            game, [&](int ms) { nowMs += ms; },
+            [&]() -> QString {
+                if (!escaped.isEmpty())
+                    return QStringLiteral("a handler threw: ") + escaped.join(QStringLiteral(" | "));
+                for (const auto& m : presenter.messages)
+                    if (m.kind == platform::MessageKind::Error)
+                        return QStringLiteral("error message shown: ") + m.text;
+                return {};
+            });
+        result.probeGestures += v.gestures;
+        nowMs = clock;
+        dealSeed = seedBefore;
+        SetShuffleSeedForTest(dealSeed);
+        presenter.dialogs.resize(dialogs);
+        presenter.messages.clear();
+        sounds.calls.clear();
+        escaped.clear();
+        if (!v.trouble.isEmpty())
+            return v.trouble;
+        if (!v.stuck)
+            return {};
+        return QStringLiteral("softlock: the game goes on, but none of %1 gestures (each action button; a click, a "
+                              "double click, a click then a click and a drag from every aimed point to every other) "
+                              "changes the table; the table:\n%2")
+            .arg(v.gestures)
+            .arg(CensusText(game.census()));
+    };
+
     auto startDeal = [&]() -> bool {
         ++deal;
         ++result.deals;
@@ -418,6 +409,7 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
         afterEnd = -1;
         lastMoves = MoveCounter;
         pending.clear();
+        quiet = 0;
         return true;
     };
 
@@ -516,6 +508,19 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
             afterEnd = 0;
         }
 
+        quiet = tableChanged ? 0 : quiet + 1;
+        ++sinceProbe;
+        const bool betweenGestures = pending.empty() && !DragActive && !GameOver;
+        if (betweenGestures
+            && ((options.probeAfterQuiet > 0 && quiet >= options.probeAfterQuiet)
+                || (options.probeEvery > 0 && sinceProbe >= options.probeEvery))) {
+            const QString stuck = probe();
+            if (!stuck.isEmpty()) {
+                fail(n, stuck);
+                break;
+            }
+        }
+
         ++eventInDeal;
         if (afterEnd >= 0)
             ++afterEnd;
@@ -536,6 +541,45 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
     platform::setEventErrorReporter(nullptr);
     platform::setSeamOverridesForTest({});
     return result;
+}
+
+TSoakOptions ShortRunOptions(int game, std::uint32_t seed)
+{
+    TSoakOptions options;
+    options.game = game;
+    options.seed = SeedFromEnvironment(seed);
+    options.events = 600;
+    options.eventsPerDeal = 200;
+    return options;
+}
+
+QString ProbingChangesTheRun(TSoakOptions options, const TSoakGame& game)
+{
+    // Both runs start from the same table and window.
+    const TTableKeeper start(game);
+    options.probeAfterQuiet = 0;
+    options.probeEvery = 0;
+    const TSoakResult plain = RunSoak(options, game);
+    start.restore();
+    options.probeEvery = 7;
+    const TSoakResult probed = RunSoak(options, game);
+    if (!plain.ok)
+        return QStringLiteral("the plain run failed: ") + plain.failure;
+    if (!probed.ok)
+        return QStringLiteral("the probed run failed: ") + probed.failure;
+    if (probed.probes == 0)
+        return QStringLiteral("the probed run was never probed");
+    if (probed.digest != plain.digest || probed.deals != plain.deals || probed.finishedGames != plain.finishedGames
+        || probed.wonGames != plain.wonGames)
+        return QStringLiteral("after %1 probes the run went elsewhere: %2 deals, %3 finished, %4 won instead of %5, %6, %7")
+            .arg(probed.probes)
+            .arg(probed.deals)
+            .arg(probed.finishedGames)
+            .arg(probed.wonGames)
+            .arg(plain.deals)
+            .arg(plain.finishedGames)
+            .arg(plain.wonGames);
+    return {};
 }
 
 } // namespace soak

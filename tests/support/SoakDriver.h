@@ -82,6 +82,10 @@ struct TSoakGame {
     QString endWindow = QStringLiteral("FormCount");
     // Plays the user in a modal window the game opens during play (a question).
     std::function<int(QDialog&)> onDialog;
+    // State the game keeps outside the table-state globals and the window's controls
+    // (module variables): saves it and returns what puts it back. The softlock probe
+    // tries gestures from a saved table and must leave it as it found it.
+    std::function<std::function<void()>()> keepState;
 };
 
 struct TSoakOptions {
@@ -96,6 +100,11 @@ struct TSoakOptions {
     // How to run the failing test alone (program and filter); a failure prints it after
     // the seed and event count it needs.
     QString replay;
+    // The softlock probe (SoakProbe.h) runs between gestures once this many events
+    // changed nothing on the table, and besides every `probeEvery` events; 0 turns
+    // either off.
+    int probeAfterQuiet = 300;
+    int probeEvery = 1000;
 };
 
 struct TSoakResult {
@@ -105,7 +114,17 @@ struct TSoakResult {
     int finishedGames = 0;
     int wonGames = 0;
     int eventsSent = 0;
+    int probes = 0;
+    int probeGestures = 0;
+    // The tables the run went through, hashed: a run replayed with the same seed gives
+    // the same digest, whether it was probed or not.
+    std::uint64_t digest = 0;
 };
+
+// The finished games a run of `events` random events is sure to reach: one per 50,000
+// events (a Tulip round of five passes may outlast a run of 20,000 with some seeds), so
+// that a run with a new seed fails only on a game that cannot end.
+int FinishedGamesExpected(int events);
 
 // Events per game: VARDELIN_SOAK_EVENTS when set, else `fallback`.
 int EventsFromEnvironment(int fallback);
@@ -117,6 +136,12 @@ std::uint32_t SeedFromEnvironment(std::uint32_t fallback);
 // table play) and Button7 in play; none in the middle of a drag, while the table holds
 // the mouse.
 std::vector<std::function<void()>> ActionButtonPresses();
+
+// Runs the soak twice with `options`, probed every few events and never: an empty text
+// when both runs went through the same tables and ended alike, else how they differ.
+QString ProbingChangesTheRun(TSoakOptions options, const TSoakGame& game);
+// A short run of `game` for ProbingChangesTheRun, from VARDELIN_SOAK_SEED or `seed`.
+TSoakOptions ShortRunOptions(int game, std::uint32_t seed);
 
 // Runs the soak. Needs Form1 to be a table surface with its table image sized; installs
 // and removes its own seams (clock, sleeper), presenter, sound sink and error reporter.

@@ -18,6 +18,17 @@ namespace {
 
 using namespace GameState;
 
+// Free Cell lays its piles out on its own columns.
+int PileX(int p)
+{
+    return CurrentGameId == Group1::FreeCell ? ColumnX[p] : SpecialX[p];
+}
+
+int PileSlotY(int p, int s)
+{
+    return (CurrentGameId == Group1::FreeCell ? ColumnTop : ColumnsTopY) + (s - 1) * PileFanStep[p];
+}
+
 } // namespace
 
 TSoakGame SoakGroup1()
@@ -148,14 +159,15 @@ TSoakGame SoakGroup1()
         };
         const int piles = std::min(LayoutPileCount, 10);
         for (int p = 1; p <= piles; ++p) {
-            around(SpecialX[p], TopRowY, CardWidth, CardHeight);
+            if (CurrentGameId != Group1::FreeCell)
+                around(SpecialX[p], TopRowY, CardWidth, CardHeight);
             const int top = std::max(1, Group1::LastCardIndex1(PileCards[p]));
             for (int s = 1; s <= top; ++s) {
-                const int y = ColumnsTopY + (s - 1) * PileFanStep[p];
+                const int y = PileSlotY(p, s);
                 const int h = s == top ? CardHeight : std::max(1, PileFanStep[p]);
-                t.push_back({SpecialX[p] + CardWidth / 2, y + h / 2});
+                t.push_back({PileX(p) + CardWidth / 2, y + h / 2});
                 if (s == top)
-                    around(SpecialX[p], y, CardWidth, CardHeight);
+                    around(PileX(p), y, CardWidth, CardHeight);
             }
         }
         if (CurrentGameId == Group1::FreeCell) {
@@ -172,9 +184,9 @@ TSoakGame SoakGroup1()
         std::vector<std::pair<QPoint, QPoint>> toPile;
         const int piles = std::min(LayoutPileCount, 10);
         auto slotPoint = [](int p, int s, int top) {
-            const int y = ColumnsTopY + (s - 1) * PileFanStep[p];
+            const int y = PileSlotY(p, s);
             const int h = s == top ? CardHeight : std::max(1, std::min(PileFanStep[p], CardHeight));
-            return QPoint(SpecialX[p] + CardWidth / 2, y + h / 2);
+            return QPoint(PileX(p) + CardWidth / 2, y + h / 2);
         };
         for (int p = 1; p <= piles; ++p) {
             const int top = Group1::LastCardIndex1(PileCards[p]);

@@ -74,6 +74,20 @@ TEST_P(Group1Soak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
     RecordProperty("deals", r.deals);
     RecordProperty("finished", r.finishedGames);
     RecordProperty("won", r.wonGames);
+    RecordProperty("probes", r.probes);
+    RecordProperty("probeGestures", r.probeGestures);
+}
+
+// The softlock probe puts the table back: a short run goes the same way probed or not.
+TEST_P(Group1Soak, ProbingLeavesTheRandomRunAsItWas)
+{
+    const SoakCase c = GetParam();
+    if (!ModulePresent(c.game))
+        GTEST_SKIP() << c.name << ": its game module is not in the dispatch table yet";
+    const soak::TSoakOptions options = soak::ShortRunOptions(c.game, static_cast<std::uint32_t>(c.game) * 7919u + 17u);
+    CurrentGameId = c.game;
+    CurrentGroup = 1;
+    EXPECT_EQ(soak::ProbingChangesTheRun(options, soak::SoakGroup1()).toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(AllGames, Group1Soak, ::testing::ValuesIn(kGames),

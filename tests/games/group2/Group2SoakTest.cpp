@@ -63,11 +63,25 @@ TEST_P(Group2Soak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
     EXPECT_EQ(r.eventsSent, options.events);
     if (options.events >= 150) {
         EXPECT_GE(r.deals, 3) << "deals " << r.deals;
-        EXPECT_GE(r.finishedGames, 1);
     }
+    EXPECT_GE(r.finishedGames, soak::FinishedGamesExpected(options.events));
     RecordProperty("deals", r.deals);
     RecordProperty("finished", r.finishedGames);
     RecordProperty("won", r.wonGames);
+    RecordProperty("probes", r.probes);
+    RecordProperty("probeGestures", r.probeGestures);
+}
+
+// The softlock probe puts the table back: a short run goes the same way probed or not.
+TEST_P(Group2Soak, ProbingLeavesTheRandomRunAsItWas)
+{
+    const SoakCase c = GetParam();
+    const soak::TSoakOptions options = soak::ShortRunOptions(c.game, static_cast<std::uint32_t>(c.game) * 7919u + 17u);
+    CurrentGameId = c.game;
+    CurrentGroup = 2;
+    EXPECT_EQ(soak::ProbingChangesTheRun(options, Group2::IsTulipFamily(c.game) ? soak::SoakTulip2() : soak::SoakGroup2())
+                  .toStdString(),
+              "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Group2, Group2Soak, ::testing::ValuesIn(kGames),

@@ -791,6 +791,7 @@ std::vector<TGroup3Game> Group3SoakGames()
 TSoakGame SoakGroup3()
 {
     TSoakGame g;
+    g.keepState = [] { return [origin = Group3::SadDragOrigin] { Group3::SadDragOrigin = origin; }; };
     g.deal = [] {
         PlayerSlot = 6;
         if (!Group3::NewDeal3(false))

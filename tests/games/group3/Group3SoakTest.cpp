@@ -36,10 +36,23 @@ TEST_P(Group3Soak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
     if (options.events >= 150) {
         EXPECT_GE(r.deals, 3) << "deals " << r.deals;
     }
-    EXPECT_GT(r.finishedGames, 0);
+    EXPECT_GE(r.finishedGames, soak::FinishedGamesExpected(options.events));
     RecordProperty("deals", r.deals);
     RecordProperty("finished", r.finishedGames);
     RecordProperty("won", r.wonGames);
+    RecordProperty("probes", r.probes);
+    RecordProperty("probeGestures", r.probeGestures);
+}
+
+// The softlock probe puts the table back: a short run goes the same way probed or not.
+TEST_P(Group3Soak, ProbingLeavesTheRandomRunAsItWas)
+{
+    const soak::TGroup3Game g = GetParam();
+    BareTable(2);
+    CurrentGameId = g.code;
+    CurrentGroup = 3;
+    const soak::TSoakOptions options = soak::ShortRunOptions(g.code, static_cast<std::uint32_t>(g.code) * 7919u + 3u);
+    EXPECT_EQ(soak::ProbingChangesTheRun(options, soak::SoakGroup3()).toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, Group3Soak, ::testing::ValuesIn(soak::Group3SoakGames()),

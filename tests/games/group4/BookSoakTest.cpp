@@ -233,6 +233,17 @@ TEST_F(BookSoak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
     RecordProperty("deals", r.deals);
     RecordProperty("finished", r.finishedGames);
     RecordProperty("won", r.wonGames);
+    RecordProperty("probes", r.probes);
+    RecordProperty("probeGestures", r.probeGestures);
+}
+
+// The softlock probe puts the table back: a short run goes the same way probed or not.
+TEST_F(BookSoak, ProbingLeavesTheRandomRunAsItWas)
+{
+    const soak::TSoakOptions options = soak::ShortRunOptions(Group4::Book, 18u * 7919u + 17u);
+    CurrentGameId = Group4::Book;
+    CurrentGroup = 4;
+    EXPECT_EQ(soak::ProbingChangesTheRun(options, SoakBook()).toStdString(), "");
 }
 
 } // namespace

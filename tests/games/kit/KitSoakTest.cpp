@@ -8,6 +8,8 @@
 
 #include "foundation/Layout.h"
 
+#include <memory>
+
 using namespace GameState;
 
 namespace {
@@ -15,9 +17,8 @@ namespace {
 soak::TSoakGame KitSoakGame()
 {
     soak::TSoakGame g;
-    static int deals = 0;
-    g.deal = [] {
-        KitGame::Deal(deals++);
+    g.deal = [deals = std::make_shared<int>(0)] {
+        KitGame::Deal((*deals)++);
         return true;
     };
     g.census = [] {
@@ -65,7 +66,7 @@ protected:
         KitGame::Uninstall();
         PlayTable::TearDown();
     }
-    soak::TSoakResult Run(const soak::TSoakGame& g, int events)
+    soak::TSoakResult Run(const soak::TSoakGame& g, int events, int probeEvery = 1000)
     {
         BareTable(2);
         KitGame::Install();
@@ -74,6 +75,8 @@ protected:
         o.seed = soak::SeedFromEnvironment(4711);
         o.events = events;
         o.eventsPerDeal = 400;
+        o.probeEvery = probeEvery;
+        o.probeAfterQuiet = probeEvery == 0 ? 0 : o.probeAfterQuiet;
         o.replay = QStringLiteral("bin/test_games_kit --gtest_filter='KitSoak.*'");
         return soak::RunSoak(o, g);
     }
@@ -118,6 +121,46 @@ TEST_F(KitSoak, BrokenJudgeOrCensusIsCaughtWithItsReplayLine)
                                                       "bin/test_games_kit")))
             << r.failure.toStdString();
     }
+}
+
+// A stuck test that always finds a move left: the odd deals stop at the swapped Five with
+// nothing more to play, and only the probe, which trusts no move count, can tell.
+TEST_F(KitSoak, ProbeFindsADeadTableTheGameCallsLive)
+{
+    Kit::TPlayRules blind = KitGame::MakeRules();
+    blind.End.Stuck = [] { return false; };
+    KitGame::UseRules(&blind);
+    soak::TSoakGame g = KitSoakGame();
+    g.softlock = nullptr;
+    g.endTestHolds = nullptr;
+    const soak::TSoakResult r = Run(g, 3000);
+    KitGame::UseRules(nullptr);
+    ASSERT_FALSE(r.ok);
+    const std::string failure = r.failure.toStdString();
+    EXPECT_TRUE(r.failure.contains(QLatin1String("game 999, seed 4711"))) << failure;
+    EXPECT_TRUE(r.failure.contains(QLatin1String("softlock: the game goes on"))) << failure;
+    // The census shows the pile up to the Six that lies on the Five.
+    QString pile = QStringLiteral("pile 1:");
+    for (int s = 1; s <= KitGame::PileCount(); ++s)
+        pile += QLatin1Char(' ') + PileCards[1][s].toString();
+    EXPECT_EQ(KitGame::PileCount(), 9);
+    EXPECT_TRUE(r.failure.contains(pile)) << failure;
+}
+
+// The probe puts everything back: the random run goes through the same tables whether it
+// is probed every few events or never.
+TEST_F(KitSoak, ProbingLeavesTheRandomRunAsItWas)
+{
+    const soak::TSoakResult plain = Run(KitSoakGame(), 3000, 0);
+    const soak::TSoakResult probed = Run(KitSoakGame(), 3000, 7);
+    ASSERT_TRUE(plain.ok) << plain.failure.toStdString();
+    ASSERT_TRUE(probed.ok) << probed.failure.toStdString();
+    EXPECT_EQ(plain.probes, 0);
+    EXPECT_GT(probed.probes, 200);
+    EXPECT_EQ(probed.digest, plain.digest);
+    EXPECT_EQ(probed.deals, plain.deals);
+    EXPECT_EQ(probed.finishedGames, plain.finishedGames);
+    EXPECT_EQ(probed.wonGames, plain.wonGames);
 }
 
 } // namespace
