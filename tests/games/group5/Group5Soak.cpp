@@ -853,10 +853,9 @@ TSoakGame SoakGroup5(const TGroup5Soak& e)
     };
     // The engine's module variables beside the table-state globals.
     g.keepState = [] {
-        return [standIn = Group5::StandInTable5, aceBase = Group5::PelkAceBase, waiting = Group5::PelkColumnWaiting,
+        return [aceBase = Group5::PelkAceBase, waiting = Group5::PelkColumnWaiting,
                 refill = Group5::PelkRefillPending, suits = Group5::PelkFoundationSuits,
                 dragKind = Group5::DemonDragKind, dragColumn = Group5::DemonDragColumn] {
-            Group5::StandInTable5 = standIn;
             Group5::PelkAceBase = aceBase;
             Group5::PelkColumnWaiting = waiting;
             Group5::PelkRefillPending = refill;

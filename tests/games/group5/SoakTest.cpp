@@ -69,11 +69,11 @@ INSTANTIATE_TEST_SUITE_P(Landed, Group5Soak, ::testing::ValuesIn(soak::Group5Soa
 
 // In the last pass with stock and waste spent, an empty column waits for its base card,
 // which nothing can bring, and no other column can go on: whatever the game's move count
-// says, no gesture changes the table. Disabled until Uncle Pelk's dead end is mended on
-// its own branch; then the game ends here and the probe finds no softlock.
+// says, no gesture changes the table. The game must end there, so the probe finds no
+// softlock.
 class PelkProbe : public g5test::Group5Play {};
 
-TEST_F(PelkProbe, DISABLED_AWaitingColumnThatNothingCanFillIsNoSoftlock)
+TEST_F(PelkProbe, AWaitingColumnThatNothingCanFillIsNoSoftlock)
 {
     DealGame(Group5::UnclePelk, 0);
     Empty();
