@@ -20,6 +20,7 @@
 #include "platform/Memory.h"
 #include "platform/PictureControl.h"
 #include "platform/ProgramFolder.h"
+#include "platform/RepaintGather.h"
 #include "platform/Resources.h"
 
 #include <QFile>
@@ -80,7 +81,7 @@ void showMenuAnimation(platform::AnimatedPicture& gif, const QString& resource)
     if (!gif.isLoaded()) {
         gif.load(platform::resources::find(resource));
         // The menu timer ticks anyway; the pictures take their frames on its ticks.
-        gif.followTicks(Form1->Timer1);
+        gif.followTicks(true);
     }
     gif.stop();
     gif.jumpToFrame(0);
@@ -261,7 +262,7 @@ void candleStep()
             putFlame(picture, at, flame(place, candle->x() + at.x(), candle->y() + at.y(), frame));
             flames += QRect(at, QSize(kFlameWidth, kFlameHeight));
         }
-        candle->invalidate(flames);
+        platform::requestRepaint(*candle, flames);
     }
     CandleFrame = (n >= 13) ? 0 : n + 1;
 }
@@ -404,7 +405,11 @@ void ShowMainMenu(int Mode, int SubMode)
     Form1->Timer2->stop();
 
     if (Mode == 1) {
+        // Everything the tick changes reaches the screen in one paint.
+        platform::RepaintGather gather(*Form1);
         candleStep();
+        for (platform::AnimatedPicture* gif : {Form1->RxGIFAnL, Form1->RxGIFAnR})
+            gif->tick(Form1->Timer1->interval());
         return;
     }
 
