@@ -427,12 +427,20 @@ void ShowMainMenu(int Mode, int SubMode)
         f.Image1->setPictureSize(0, 0);
         // A flight of the last round painted onto this canvas: the menu always starts clean.
         Canvas& form = f.FormCanvas();
-        form.setSize(f.ClientWidth(), f.ClientHeight());
+        const bool drawn = Settings::BackgroundNo != 0 && !CardPictures::TableBackground.isNull();
         form.brush.color = kTableGreen;
         form.pen.color = kTableGreen;
-        form.fillRect(0, 0, f.ClientWidth(), f.ClientHeight());
-        if (Settings::BackgroundNo != 0 && !CardPictures::TableBackground.isNull())
-            form.draw(0, 0, CardPictures::TableBackground);
+        if (drawn && CardPictures::TableBackground.size() == QSize(f.ClientWidth(), f.ClientHeight())
+            && CardPictures::TableBackground.format() == QImage::Format_RGB32) {
+            // The menu shows the background as it is: the canvas shares its pixels (1.5 MB
+            // and more) until something draws on it.
+            form.assign(CardPictures::TableBackground);
+        } else {
+            form.setSize(f.ClientWidth(), f.ClientHeight());
+            form.fillRect(0, 0, f.ClientWidth(), f.ClientHeight());
+            if (drawn)
+                form.draw(0, 0, CardPictures::TableBackground);
+        }
         f.FormArea()->invalidate();
         layoutMenuControls();
         f.Panel4->setText(Texts::Tx(Texts::TxtClubMembersTitle));
