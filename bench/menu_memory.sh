@@ -1,13 +1,16 @@
 #!/bin/bash
-# Resident memory of the real program: starts it under a private Xvfb in a fresh program
-# folder, reads VmRSS from /proc/<pid>/status after the wait on its opening picture, then
-# clicks the picture away and reads it again at the game menu after the same wait.
+# Resident memory and idle cost of the real program: starts it under a private Xvfb (with
+# openbox when it is installed) in a fresh program folder, reads VmRSS from
+# /proc/<pid>/status after the wait on its opening picture, then clicks the picture away
+# and reads it again at the game menu after the same wait. At the menu it then counts the
+# CPU ticks (user + system, 1/100 s each) the program takes over ten seconds of rest, while
+# the candles and the pictures animate.
 #
 #   bench/menu_memory.sh [build-dir] [seconds]
 #
-# Prints two lines per language (English, Russian, Japanese): total resident memory and
-# its anonymous and file-backed parts. Needs xvfb and xdotool; the program is the build's
-# bin/vardelin.
+# Prints three lines per language (English, Russian, Japanese): total resident memory and
+# its anonymous and file-backed parts at the start and at the menu, and the idle ticks.
+# Needs xvfb and xdotool; the program is the build's bin/vardelin.
 set -euo pipefail
 
 build=${1:-build}
@@ -18,9 +21,11 @@ src="$(cd "$(dirname "$0")/.." && pwd)"
 
 work=$(mktemp -d)
 xvfb_pid=
+wm_pid=
 app_pid=
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -38,6 +43,11 @@ done
 [ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$display"
 unset QT_QPA_PLATFORM
+if command -v openbox >/dev/null; then
+    openbox >/dev/null 2>&1 &
+    wm_pid=$!
+    sleep 0.5
+fi
 
 # The program keeps its files beside itself: each run gets a copy in a fresh folder.
 folder="$work/program"
@@ -50,6 +60,19 @@ measure() {
         /^VmRSS:/ { rss = $2 } /^RssAnon:/ { anon = $2 } /^RssFile:/ { file = $2 }
         END { printf "%-16s %6.1f MB resident (anonymous %.1f MB, files %.1f MB)\n",
               label, rss / 1024, anon / 1024, file / 1024 }' "/proc/$app_pid/status"
+}
+
+cpu_ticks() {
+    # utime and stime, fields 14 and 15 after the parenthesised name
+    sed 's/.*) //' "/proc/$app_pid/stat" | awk '{ print $12 + $13 }'
+}
+
+idle_ticks() {
+    local before after
+    before=$(cpu_ticks)
+    sleep 10
+    after=$(cpu_ticks)
+    printf "%-16s %6d CPU ticks per 10 s at rest\n" "$1" $((after - before))
 }
 
 run() { # run <label>: start, wait, measure (unless the label is empty), stop
@@ -68,6 +91,7 @@ run() { # run <label>: start, wait, measure (unless the label is empty), stop
     xdotool mousemove --window "$window" 380 250 click 1
     sleep "$wait_s"
     [ -n "$1" ] && measure "$1, menu"
+    [ -n "$1" ] && idle_ticks "$1, menu"
     kill "$app_pid" 2>/dev/null || true
     wait "$app_pid" 2>/dev/null || true
     app_pid=

@@ -20,6 +20,7 @@
 #include "platform/Memory.h"
 #include "platform/PictureControl.h"
 #include "platform/ProgramFolder.h"
+#include "platform/RepaintGather.h"
 #include "platform/Resources.h"
 
 #include <QFile>
@@ -80,7 +81,7 @@ void showMenuAnimation(platform::AnimatedPicture& gif, const QString& resource)
     if (!gif.isLoaded()) {
         gif.load(platform::resources::find(resource));
         // The menu timer ticks anyway; the pictures take their frames on its ticks.
-        gif.followTicks(Form1->Timer1);
+        gif.followTicks(true);
     }
     gif.stop();
     gif.jumpToFrame(0);
@@ -261,7 +262,7 @@ void candleStep()
             putFlame(picture, at, flame(place, candle->x() + at.x(), candle->y() + at.y(), frame));
             flames += QRect(at, QSize(kFlameWidth, kFlameHeight));
         }
-        candle->invalidate(flames);
+        platform::requestRepaint(*candle, flames);
     }
     CandleFrame = (n >= 13) ? 0 : n + 1;
 }
@@ -404,7 +405,11 @@ void ShowMainMenu(int Mode, int SubMode)
     Form1->Timer2->stop();
 
     if (Mode == 1) {
+        // Everything the tick changes reaches the screen in one paint.
+        platform::RepaintGather gather(*Form1);
         candleStep();
+        for (platform::AnimatedPicture* gif : {Form1->RxGIFAnL, Form1->RxGIFAnR})
+            gif->tick(Form1->Timer1->interval());
         return;
     }
 
@@ -422,12 +427,20 @@ void ShowMainMenu(int Mode, int SubMode)
         f.Image1->setPictureSize(0, 0);
         // A flight of the last round painted onto this canvas: the menu always starts clean.
         Canvas& form = f.FormCanvas();
-        form.setSize(f.ClientWidth(), f.ClientHeight());
+        const bool drawn = Settings::BackgroundNo != 0 && !CardPictures::TableBackground.isNull();
         form.brush.color = kTableGreen;
         form.pen.color = kTableGreen;
-        form.fillRect(0, 0, f.ClientWidth(), f.ClientHeight());
-        if (Settings::BackgroundNo != 0 && !CardPictures::TableBackground.isNull())
-            form.draw(0, 0, CardPictures::TableBackground);
+        if (drawn && CardPictures::TableBackground.size() == QSize(f.ClientWidth(), f.ClientHeight())
+            && CardPictures::TableBackground.format() == QImage::Format_RGB32) {
+            // The menu shows the background as it is: the canvas shares its pixels (1.5 MB
+            // and more) until something draws on it.
+            form.assign(CardPictures::TableBackground);
+        } else {
+            form.setSize(f.ClientWidth(), f.ClientHeight());
+            form.fillRect(0, 0, f.ClientWidth(), f.ClientHeight());
+            if (drawn)
+                form.draw(0, 0, CardPictures::TableBackground);
+        }
         f.FormArea()->invalidate();
         layoutMenuControls();
         f.Panel4->setText(Texts::Tx(Texts::TxtClubMembersTitle));

@@ -1,5 +1,7 @@
 #include "platform/AnimatedPicture.h"
 
+#include "platform/RepaintGather.h"
+
 #include <QBuffer>
 #include <QHash>
 #include <QImageReader>
@@ -8,6 +10,7 @@
 #include <QPointer>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -68,6 +71,33 @@ QImage compact(const QImage& patch)
     if (indexed.convertToFormat(patch.format()) == patch)
         return indexed;
     return patch;
+}
+
+// Copies a frame's patch into the shown picture (32-bit premultiplied). Done by hand:
+// a painter hands a patch of a hundred rows and more to worker threads, and waking them
+// costs more than the copy.
+void putPatch(QImage& picture, const QPoint& at, const QImage& patch, const QList<QRgb>& colours)
+{
+    const QRect r(at, patch.size());
+    if (!picture.rect().contains(r) || picture.format() != QImage::Format_ARGB32_Premultiplied
+        || (patch.format() != QImage::Format_Indexed8 && patch.format() != picture.format())) {
+        QPainter p(&picture);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(at, patch);
+        return;
+    }
+    uchar* const top = picture.bits() + qsizetype(at.y()) * picture.bytesPerLine() + qsizetype(at.x()) * 4;
+    const QRgb* const table = colours.constData();
+    for (int y = 0; y < patch.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(top + qsizetype(y) * picture.bytesPerLine());
+        if (patch.format() == QImage::Format_Indexed8) {
+            const uchar* in = patch.constScanLine(y);
+            for (int x = 0; x < patch.width(); ++x)
+                out[x] = table[in[x]];
+        } else {
+            std::memcpy(out, patch.constScanLine(y), size_t(patch.width()) * 4);
+        }
+    }
 }
 
 class MovieRest : public QObject {
@@ -148,10 +178,25 @@ bool AnimatedPicture::load(const QByteArray& gif)
         f.rect = differingRect(images[(k + n - 1) % n], images[k]);
         if (!f.rect.isEmpty())
             f.patch = compact(images[k].copy(f.rect));
+        if (f.patch.format() == QImage::Format_Indexed8) {
+            f.colours = f.patch.colorTable();
+            f.colours.resize(256, 0);
+            for (QRgb& c : f.colours)
+                c = qPremultiply(c);
+        }
         f.delay = delays[k];
         frames_.push_back(f);
     }
     shown_ = images.first();
+    opaque_ = std::all_of(images.cbegin(), images.cend(), [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(row[x]) != 255)
+                    return false;
+        }
+        return true;
+    });
     update();
     return true;
 }
@@ -161,19 +206,16 @@ void AnimatedPicture::jumpToFrame(int n)
     if (frames_.isEmpty() || n < 0 || n >= frameCount() || n == current_)
         return;
     // Every patch leads from one frame to the next, so the way round reaches any frame.
-    QPainter p(&shown_);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
     QRect changed;
     while (current_ != n) {
         current_ = (current_ + 1) % frameCount();
         const Frame& f = frames_[current_];
         if (f.rect.isEmpty())
             continue;
-        p.drawImage(f.rect.topLeft(), f.patch);
+        putPatch(shown_, f.rect.topLeft(), f.patch, f.colours);
         changed |= f.rect;
     }
-    p.end();
-    update(changed);
+    requestRepaint(*this, changed);
     ticked_ = 0;
     if (timer_.isActive())
         scheduleNext();
@@ -187,12 +229,8 @@ QRect AnimatedPicture::step()
     const Frame& f = frames_[current_];
     if (f.rect.isEmpty())
         return {};
-    {
-        QPainter p(&shown_);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(f.rect.topLeft(), f.patch);
-    }
-    update(f.rect);
+    putPatch(shown_, f.rect.topLeft(), f.patch, f.colours);
+    requestRepaint(*this, f.rect);
     return f.rect;
 }
 
@@ -203,7 +241,7 @@ void AnimatedPicture::start()
     running_ = true;
     passesLeft_ = loopCount_;
     ticked_ = 0;
-    if (seen_ && !clock_)
+    if (seen_ && !ticks_)
         scheduleNext();
 }
 
@@ -213,16 +251,12 @@ void AnimatedPicture::stop()
     timer_.stop();
 }
 
-void AnimatedPicture::followTicks(QTimer* clock)
+void AnimatedPicture::followTicks(bool on)
 {
-    if (clock_)
-        disconnect(clock_, nullptr, this, nullptr);
-    clock_ = clock;
+    ticks_ = on;
     timer_.stop();
     ticked_ = 0;
-    if (clock_)
-        connect(clock_, &QTimer::timeout, this, [this] { clockTicked(); });
-    else if (running_ && seen_)
+    if (!ticks_ && running_ && seen_)
         scheduleNext();
 }
 
@@ -237,11 +271,11 @@ void AnimatedPicture::scheduleNext()
     timer_.start(delayOf(current_));
 }
 
-void AnimatedPicture::clockTicked()
+void AnimatedPicture::tick(int intervalMs)
 {
-    if (!running_ || !seen_ || frames_.isEmpty())
+    if (!ticks_ || !running_ || !seen_ || frames_.isEmpty())
         return;
-    ticked_ += clock_->interval();
+    ticked_ += std::max(intervalMs, 0);
     // At most one round of frames per tick, however long the tick was.
     for (int shown = 0; running_ && ticked_ >= delayOf(current_) && shown < frameCount(); ++shown) {
         ticked_ -= delayOf(current_);
@@ -266,7 +300,7 @@ void AnimatedPicture::advance()
             --passesLeft_;
     }
     step();
-    if (!clock_)
+    if (!ticks_)
         scheduleNext();
 }
 
@@ -278,14 +312,22 @@ void AnimatedPicture::paintEvent(QPaintEvent* e)
     if (r.isEmpty())
         return;
     QPainter p(this);
-    p.drawImage(r.topLeft(), shown_, r);
+    if (opaque_) {
+        // Seen as the opaque picture it is, it is copied instead of blended (a blend of a
+        // hundred rows and more goes to worker threads).
+        const QImage rgb(shown_.constBits(), shown_.width(), shown_.height(), shown_.bytesPerLine(),
+                         QImage::Format_RGB32);
+        p.drawImage(r.topLeft(), rgb, r);
+    } else {
+        p.drawImage(r.topLeft(), shown_, r);
+    }
 }
 
 void AnimatedPicture::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     seen_ = true;
-    if (running_ && !clock_ && !timer_.isActive())
+    if (running_ && !ticks_ && !timer_.isActive())
         scheduleNext();
 }
 

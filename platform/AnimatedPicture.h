@@ -6,7 +6,6 @@
 // follow each other after the delays the GIF gives them, as often as its loop count says.
 #include <QImage>
 #include <QList>
-#include <QPointer>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
@@ -50,11 +49,14 @@ public:
     bool resting() const { return running_ && !seen_; }
 
     // Steps on the ticks of a timer the window runs anyway instead of waking the program
-    // with a timer of its own: each tick counts the timer's interval towards the shown
-    // frame's delay, and the next frame shows once the delay is reached. Delays that are
-    // whole numbers of ticks keep their pace exactly; longer ticks show the frames that
-    // fell due, so the animation keeps its pace on average.
-    void followTicks(QTimer* clock);
+    // with a timer of its own: the window calls tick() on each of them, so a new frame is
+    // painted with the rest of what the tick changed. Each tick counts its interval
+    // towards the shown frame's delay, and the next frame shows once the delay is reached.
+    // Delays that are whole numbers of ticks keep their pace exactly; longer ticks show
+    // the frames that fell due, so the animation keeps its pace on average. False returns
+    // to the control's own timer.
+    void followTicks(bool on);
+    void tick(int intervalMs);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -65,11 +67,11 @@ private:
     struct Frame {
         QRect rect;   // where the frame differs from the one before it (the last, for frame 0)
         QImage patch; // the frame's pixels in that rectangle
+        QList<QRgb> colours; // an indexed patch's colours, premultiplied
         int delay = 0;
     };
     void scheduleNext();
     void advance();
-    void clockTicked();
     void clearFrames();
     int delayOf(int frame) const;
 
@@ -82,7 +84,8 @@ private:
     bool running_ = false;
     bool seen_ = false;      // shown, and not hidden by its window being minimised
     QTimer timer_;
-    QPointer<QTimer> clock_;
+    bool opaque_ = false;    // no frame has a see-through pixel
+    bool ticks_ = false;     // the window's ticks drive the frames
     int ticked_ = 0;         // time counted by the clock since the shown frame came
 };
 

@@ -52,20 +52,39 @@ const TCardCode& TopCard(int pile) { return PileCards[pile][PileCardCount[pile]]
 
 // Moves of a face-up card (with everything on it) onto another pile, counted once per
 // target pile; a king already at the bottom of its pile does not count for empty piles.
+// Every face-up card meets the (at most ten) top cards: only a card of the rank just
+// below a top, or a top that takes any card, needs the full rule.
 int TableauMoves(int piles)
 {
-    int count = 0;
+    const int game = CurrentGameId;
+    const TCardCode* tops[20] = {};
+    int below[20] = {};
+    bool anyCard[20] = {};
     for (int t = 1; t <= piles; ++t) {
-        for (int s = 1; s <= piles; ++s) {
-            if (s == t)
+        below[t] = -1;
+        if (PileCardCount[t] <= 0)
+            continue;
+        tops[t] = &TopCard(t);
+        const char targetRank = tops[t]->rank();
+        for (int i = 0; i <= 12; ++i)
+            if (RankLadder[i + 1] == targetRank)
+                below[t] = static_cast<unsigned char>(RankLadder[i]);
+        anyCard[t] = (IsSpider(game) && targetRank == '#') || (game == FreeCell && *tops[t] == cards::Empty);
+    }
+    int count = 0;
+    for (int s = 1; s <= piles; ++s) {
+        for (int j = 1; j <= SlotCount; ++j) {
+            const TCardCode& c = PileCards[s][j];
+            if (!HoldsCard(c) || PileFaceUp[s][j] != 1)
                 continue;
-            for (int j = 1; j <= SlotCount; ++j) {
-                const TCardCode& c = PileCards[s][j];
-                if (!HoldsCard(c) || PileFaceUp[s][j] != 1)
+            const int rank = static_cast<unsigned char>(c.rank());
+            const bool kingOffBottom = c.rank() == cards::RankKing && j > 1;
+            for (int t = 1; t <= piles; ++t) {
+                if (t == s)
                     continue;
-                if (PileCardCount[t] > 0 && FitsTableau1(c, TopCard(t)))
+                if (tops[t] && (rank == below[t] || anyCard[t]) && FitsTableau1(c, *tops[t]))
                     ++count;
-                else if (c.rank() == cards::RankKing && j > 1 && PileCardCount[t] == 0)
+                else if (kingOffBottom && PileCardCount[t] == 0)
                     ++count;
             }
         }

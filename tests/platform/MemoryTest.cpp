@@ -4,6 +4,14 @@
 #include <memory>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VARDELIN_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VARDELIN_ASAN 1
+#endif
+#endif
+
 namespace {
 
 long residentAnonymousKb()
@@ -15,6 +23,9 @@ long residentAnonymousKb()
 
 TEST(Memory, FreedSmallBlocksGoBackToTheSystem)
 {
+#ifdef VARDELIN_ASAN
+    GTEST_SKIP() << "the address sanitizer's allocator keeps freed blocks in its quarantine";
+#endif
     if (residentAnonymousKb() < 0)
         GTEST_SKIP() << "no /proc/self/status";
     // 64 MB in blocks small enough to come from the heap, then all freed but every 64th,
