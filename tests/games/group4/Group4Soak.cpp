@@ -18,8 +18,10 @@ namespace {
 using namespace GameState;
 using namespace Group4;
 
+// Every card is gripped at the same point, so a drag from one to another lays corner on
+// corner, as a player's aim does; the grid's grip is low, clear of the row above.
 QPoint CardPoint(int c, int r) { return {GridX[c][r] + CardWidth / 2, GridY[c][r] + CardHeight - 8}; }
-QPoint WastePoint() { return {AuxPile1X + CardWidth / 2, AuxPile1Y + CardHeight / 2}; }
+QPoint WastePoint() { return {AuxPile1X + CardWidth / 2, AuxPile1Y + CardHeight - 8}; }
 QPoint StockPoint() { return {AuxPile2X + CardWidth / 2, AuxPile2Y + CardHeight / 2}; }
 
 bool Lifted(int c, int r) { return DragActive && DragSourcePile == c && DragSourceSlot == r; }

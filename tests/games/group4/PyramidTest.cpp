@@ -367,4 +367,21 @@ TEST_F(PyramidPlay, ClearingTheApexWinsEvenWithCardsInTheStock)
     }
 }
 
+// The waste's top dropped corner on corner onto a free partner: both leave, and the
+// pairs of a Pyramid whose stock is spent are still there to make.
+TEST_F(PyramidPlay, TheWasteTopDraggedOntoItsPartnerPairs)
+{
+    Lay(Group4::Pyramid, 2);
+    Put(3, 7, "8п", true);
+    Put(7, 7, "1б", true);
+    Waste({"3б", "5ч"});
+    Paint();
+    const QPoint grip(CardWidth / 2, CardHeight / 2);
+    Drag(QPoint(AuxPile1X, AuxPile1Y) + grip, QPoint(GridX[3][7], GridY[3][7]) + grip);
+    EXPECT_TRUE(Empty(3, 7));
+    EXPECT_EQ(WasteCount, 2);
+    EXPECT_EQ(DiscardCards[1], Cd("5ч"));
+    // The three under it pairs with the ten: the round goes on.
+    EXPECT_EQ(GameOver, 0);
+}
 } // namespace

@@ -55,12 +55,6 @@ TEST_P(Group4Soak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
     options.replay = QStringLiteral("bin/test_games_group4 --gtest_filter='*Soak*/%1'").arg(QLatin1String(c.name));
     CurrentGameId = c.game;
     CurrentGroup = 4;
-    // The softlock probe finds Pyramid tables in drag mode, stock spent, that no gesture
-    // changes (VARDELIN_SOAK_SEED=3349754, event 15060); off until they are judged.
-    if (c.game == Group4::Pyramid) {
-        options.probeAfterQuiet = 0;
-        options.probeEvery = 0;
-    }
 
     const soak::TSoakResult r = soak::RunSoak(options, c.describe());
     ASSERT_TRUE(r.ok) << r.failure.toStdString();
