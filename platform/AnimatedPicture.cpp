@@ -203,7 +203,11 @@ bool AnimatedPicture::load(const QByteArray& gif)
 
 void AnimatedPicture::jumpToFrame(int n)
 {
-    if (frames_.isEmpty() || n < 0 || n >= frameCount() || n == current_)
+    if (frames_.isEmpty() || n < 0 || n >= frameCount())
+        return;
+    // A jump shows frame n from its start, also when it is already showing.
+    ticked_ = 0;
+    if (n == current_)
         return;
     // Every patch leads from one frame to the next, so the way round reaches any frame.
     QRect changed;

@@ -210,6 +210,22 @@ TEST_F(MenuAtRest, ThePicturesShowANewFrameOnEveryFourthMenuTick)
     }
 }
 
+// A jump shows its frame from the start, also when that frame is already showing: time
+// ticked before it does not cut the frame short.
+TEST_F(MenuAtRest, AJumpToTheShownFrameStartsItAfresh)
+{
+    platform::AnimatedPicture* gif = form->RxGIFAnL;
+    ASSERT_TRUE(gif->running());
+    gif->jumpToFrame(0);
+    gif->tick(60);
+    ASSERT_EQ(gif->currentFrame(), 0);
+    gif->jumpToFrame(0);
+    gif->tick(60);
+    EXPECT_EQ(gif->currentFrame(), 0);
+    gif->tick(20);
+    EXPECT_EQ(gif->currentFrame(), 1);
+}
+
 TEST_F(MenuAtRest, AHiddenOrMinimisedWindowAnimatesNothingUntilItShowsAgain)
 {
     const auto allRunning = [this] {
