@@ -60,13 +60,10 @@ protected:
     void SetUp() override
     {
         PlayTable::SetUp();
-        Kit::HandCursorSet = [](int) { return QCursor(Qt::PointingHandCursor); };
-        Kit::ArrowCursorSet = [](int) { return QCursor(Qt::ArrowCursor); };
+        PlainCursors();
     }
     void TearDown() override
     {
-        Kit::HandCursorSet = nullptr;
-        Kit::ArrowCursorSet = nullptr;
         SetShuffleSeedForTest(std::nullopt);
         PlayTable::TearDown();
     }

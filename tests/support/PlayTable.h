@@ -61,8 +61,18 @@ protected:
         });
     }
 
+    // Plain shapes for the hand and the arrow, so a test can tell them apart; TearDown puts
+    // the cursor sets back.
+    static void PlainCursors()
+    {
+        Kit::HandCursorSet = [](int) { return QCursor(Qt::PointingHandCursor); };
+        Kit::ArrowCursorSet = [](int) { return QCursor(Qt::ArrowCursor); };
+    }
+
     void TearDown() override
     {
+        Kit::HandCursorSet = nullptr;
+        Kit::ArrowCursorSet = nullptr;
         Sprite::SetFlightStepListenerForTest(nullptr);
         Sprite::FreeSprite();
         Kit::SetScreenCursor(Kit::CursorDefault);

@@ -18,6 +18,8 @@
 #include "platform/PictureControl.h"
 #include "platform/Seams.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QStringList>
@@ -580,6 +582,22 @@ QString ProbingChangesTheRun(TSoakOptions options, const TSoakGame& game)
             .arg(plain.finishedGames)
             .arg(plain.wonGames);
     return {};
+}
+
+void ExpectRunCoverage(const TSoakOptions& options, const TSoakResult& r, bool countFinished)
+{
+    EXPECT_EQ(r.eventsSent, options.events);
+    if (options.events >= 150) {
+        EXPECT_GE(r.deals, 3) << "deals " << r.deals;
+    }
+    if (countFinished) {
+        EXPECT_GE(r.finishedGames, FinishedGamesExpected(options.events));
+    }
+    ::testing::Test::RecordProperty("deals", r.deals);
+    ::testing::Test::RecordProperty("finished", r.finishedGames);
+    ::testing::Test::RecordProperty("won", r.wonGames);
+    ::testing::Test::RecordProperty("probes", r.probes);
+    ::testing::Test::RecordProperty("probeGestures", r.probeGestures);
 }
 
 } // namespace soak

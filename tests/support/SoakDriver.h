@@ -143,6 +143,11 @@ QString ProbingChangesTheRun(TSoakOptions options, const TSoakGame& game);
 // A short run of `game` for ProbingChangesTheRun, from VARDELIN_SOAK_SEED or `seed`.
 TSoakOptions ShortRunOptions(int game, std::uint32_t seed);
 
+// The checks every soak test makes of a finished run beside `ok`: every event sent, enough
+// deals to have played every move mode, and (when `countFinished`) the finished games a
+// run of its length is sure to reach; the counts go into the test's record.
+void ExpectRunCoverage(const TSoakOptions& options, const TSoakResult& r, bool countFinished = false);
+
 // Runs the soak. Needs Form1 to be a table surface with its table image sized; installs
 // and removes its own seams (clock, sleeper), presenter, sound sink and error reporter.
 TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game);

@@ -15,14 +15,10 @@ protected:
     void SetUp() override
     {
         PlayTable::SetUp();
-        // Plain shapes, so a test can tell the hand from the arrow.
-        Kit::HandCursorSet = [](int) { return QCursor(Qt::PointingHandCursor); };
-        Kit::ArrowCursorSet = [](int) { return QCursor(Qt::ArrowCursor); };
+        PlainCursors();
     }
     void TearDown() override
     {
-        Kit::HandCursorSet = nullptr;
-        Kit::ArrowCursorSet = nullptr;
         GameState::SetShuffleSeedForTest(std::nullopt);
         PlayTable::TearDown();
     }

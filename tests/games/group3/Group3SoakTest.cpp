@@ -32,16 +32,7 @@ TEST_P(Group3Soak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
     options.replay = QStringLiteral("bin/test_games_group3 --gtest_filter='*Soak*/%1'").arg(QLatin1String(g.name));
     const soak::TSoakResult r = soak::RunSoak(options, soak::SoakGroup3());
     ASSERT_TRUE(r.ok) << r.failure.toStdString();
-    EXPECT_EQ(r.eventsSent, options.events);
-    if (options.events >= 150) {
-        EXPECT_GE(r.deals, 3) << "deals " << r.deals;
-    }
-    EXPECT_GE(r.finishedGames, soak::FinishedGamesExpected(options.events));
-    RecordProperty("deals", r.deals);
-    RecordProperty("finished", r.finishedGames);
-    RecordProperty("won", r.wonGames);
-    RecordProperty("probes", r.probes);
-    RecordProperty("probeGestures", r.probeGestures);
+    soak::ExpectRunCoverage(options, r, true);
 }
 
 // The softlock probe puts the table back: a short run goes the same way probed or not.

@@ -41,15 +41,7 @@ TEST_P(Group5Soak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
 
     const soak::TSoakResult r = soak::RunSoak(options, soak::SoakGroup5(e));
     ASSERT_TRUE(r.ok) << r.failure.toStdString();
-    EXPECT_EQ(r.eventsSent, options.events);
-    if (options.events >= 150) {
-        EXPECT_GE(r.deals, 3) << "deals " << r.deals;
-    }
-    RecordProperty("deals", r.deals);
-    RecordProperty("finished", r.finishedGames);
-    RecordProperty("won", r.wonGames);
-    RecordProperty("probes", r.probes);
-    RecordProperty("probeGestures", r.probeGestures);
+    soak::ExpectRunCoverage(options, r);
 }
 
 // The softlock probe puts the table back: a short run goes the same way probed or not.

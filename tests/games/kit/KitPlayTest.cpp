@@ -559,8 +559,7 @@ TEST_F(KitPlayOptions, DragCursorByPointerOrByTheDropSearch)
 
 TEST_F(KitPlayOptions, TheGamesOwnPlacesShowTheHandWhileNoCardIsHeld)
 {
-    Kit::HandCursorSet = [](int) { return QCursor(Qt::PointingHandCursor); };
-    Kit::ArrowCursorSet = [](int) { return QCursor(Qt::ArrowCursor); };
+    PlainCursors();
     const QPoint stock(3, 3);
     for (int mode : {0, 2}) {
         for (bool own : {false, true}) {
@@ -576,8 +575,6 @@ TEST_F(KitPlayOptions, TheGamesOwnPlacesShowTheHandWhileNoCardIsHeld)
             EXPECT_EQ(Form1->ImageStol->cursor().shape(), Qt::ArrowCursor);
         }
     }
-    Kit::HandCursorSet = nullptr;
-    Kit::ArrowCursorSet = nullptr;
 }
 
 } // namespace
