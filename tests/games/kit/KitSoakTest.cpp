@@ -117,8 +117,9 @@ TEST_F(KitSoak, BrokenJudgeOrCensusIsCaughtWithItsReplayLine)
         const soak::TSoakResult r = Run(c.game, 3000);
         ASSERT_FALSE(r.ok);
         EXPECT_TRUE(r.failure.contains(QLatin1String(c.expected))) << r.failure.toStdString();
-        EXPECT_TRUE(r.failure.contains(QStringLiteral("replay: VARDELIN_SOAK_SEED=4711 VARDELIN_SOAK_EVENTS=3000 "
-                                                      "bin/test_games_kit")))
+        EXPECT_TRUE(r.failure.contains(QStringLiteral("replay: VARDELIN_SOAK_SEED=%1 VARDELIN_SOAK_EVENTS=3000 "
+                                                      "bin/test_games_kit")
+                                           .arg(soak::SeedFromEnvironment(4711))))
             << r.failure.toStdString();
     }
 }
@@ -137,7 +138,7 @@ TEST_F(KitSoak, ProbeFindsADeadTableTheGameCallsLive)
     KitGame::UseRules(nullptr);
     ASSERT_FALSE(r.ok);
     const std::string failure = r.failure.toStdString();
-    EXPECT_TRUE(r.failure.contains(QLatin1String("game 999, seed 4711"))) << failure;
+    EXPECT_TRUE(r.failure.contains(QStringLiteral("game 999, seed %1").arg(soak::SeedFromEnvironment(4711)))) << failure;
     EXPECT_TRUE(r.failure.contains(QLatin1String("softlock: the game goes on"))) << failure;
     // The census shows the pile up to the Six that lies on the Five.
     QString pile = QStringLiteral("pile 1:");
