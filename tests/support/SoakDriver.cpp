@@ -545,6 +545,20 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
     return result;
 }
 
+TSoakOptions RunOptions(int game, std::uint32_t seed, int events, int dealShare, const QString& replay,
+                        int eventsPerDeal)
+{
+    TSoakOptions options;
+    if (eventsPerDeal > 0)
+        options.eventsPerDeal = eventsPerDeal;
+    options.game = game;
+    options.seed = SeedFromEnvironment(seed);
+    options.events = EventsFromEnvironment(events);
+    options.eventsPerDeal = std::max(50, std::min(options.eventsPerDeal, options.events / dealShare));
+    options.replay = replay;
+    return options;
+}
+
 TSoakOptions ShortRunOptions(int game, std::uint32_t seed)
 {
     TSoakOptions options;

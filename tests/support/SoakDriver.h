@@ -140,6 +140,12 @@ std::vector<std::function<void()>> ActionButtonPresses();
 // Runs the soak twice with `options`, probed every few events and never: an empty text
 // when both runs went through the same tables and ended alike, else how they differ.
 QString ProbingChangesTheRun(TSoakOptions options, const TSoakGame& game);
+// A run of `game` of `events` events (VARDELIN_SOAK_EVENTS overrides them) from
+// VARDELIN_SOAK_SEED or `seed`, dealing afresh after `eventsPerDeal` events (0: the
+// driver's own) but at least every `1 / dealShare` of the run and never before 50 events,
+// with the command line that replays it.
+TSoakOptions RunOptions(int game, std::uint32_t seed, int events, int dealShare, const QString& replay,
+                        int eventsPerDeal = 0);
 // A short run of `game` for ProbingChangesTheRun, from VARDELIN_SOAK_SEED or `seed`.
 TSoakOptions ShortRunOptions(int game, std::uint32_t seed);
 

@@ -119,12 +119,9 @@ TEST_P(MoveSearch, CountsWhatThePlainSearchCountsThroughoutPlay)
         ++compared;
         return compareCounts();
     };
-    soak::TSoakOptions options;
-    options.game = c.game;
-    options.seed = soak::SeedFromEnvironment(static_cast<std::uint32_t>(c.game) * 104729u + 5u);
-    options.events = soak::EventsFromEnvironment(3000);
-    options.eventsPerDeal = std::max(50, std::min(options.eventsPerDeal, options.events / 4));
-    options.replay = QStringLiteral("bin/test_games_group1 --gtest_filter='*MoveSearch*/%1'").arg(QLatin1String(c.name));
+    soak::TSoakOptions options = soak::RunOptions(
+        c.game, static_cast<std::uint32_t>(c.game) * 104729u + 5u, 3000, 4,
+        QStringLiteral("bin/test_games_group1 --gtest_filter='*MoveSearch*/%1'").arg(QLatin1String(c.name)));
     CurrentGameId = c.game;
     CurrentGroup = 1;
 

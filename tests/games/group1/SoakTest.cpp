@@ -55,12 +55,9 @@ TEST_P(Group1Soak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
     if (!ModulePresent(c.game))
         GTEST_SKIP() << c.name << ": its game module is not in the dispatch table yet";
 
-    soak::TSoakOptions options;
-    options.game = c.game;
-    options.seed = soak::SeedFromEnvironment(static_cast<std::uint32_t>(c.game) * 7919u + 17u);
-    options.events = soak::EventsFromEnvironment(20000);
-    options.eventsPerDeal = std::max(50, std::min(options.eventsPerDeal, options.events / 3));
-    options.replay = QStringLiteral("bin/test_games_group1 --gtest_filter='*Soak*/%1'").arg(QLatin1String(c.name));
+    soak::TSoakOptions options = soak::RunOptions(
+        c.game, static_cast<std::uint32_t>(c.game) * 7919u + 17u, 20000, 3,
+        QStringLiteral("bin/test_games_group1 --gtest_filter='*Soak*/%1'").arg(QLatin1String(c.name)));
     CurrentGameId = c.game;
     CurrentGroup = 1;
 

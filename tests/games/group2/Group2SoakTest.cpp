@@ -43,17 +43,12 @@ class Group2Soak : public soak::SoakTable<SoakCase> {};
 TEST_P(Group2Soak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
 {
     const SoakCase c = GetParam();
-    soak::TSoakOptions options;
-    options.game = c.game;
-    options.seed = soak::SeedFromEnvironment(static_cast<std::uint32_t>(c.game) * 7919u + 17u);
-    options.events = soak::EventsFromEnvironment(20000);
-    if (c.eventsPerDeal > 0)
-        options.eventsPerDeal = c.eventsPerDeal;
-    options.eventsPerDeal = std::max(50, std::min(options.eventsPerDeal, options.events / 3));
+    soak::TSoakOptions options = soak::RunOptions(
+        c.game, static_cast<std::uint32_t>(c.game) * 7919u + 17u, 20000, 3,
+        QStringLiteral("bin/test_games_group2 --gtest_filter='*Soak*/%1'").arg(QLatin1String(c.name)), c.eventsPerDeal);
     // A Tulip round runs through up to five passes, each waiting for two button presses.
     if (Group2::IsTulipFamily(c.game))
         options.eventsPerDeal = std::max(50, options.events / 3);
-    options.replay = QStringLiteral("bin/test_games_group2 --gtest_filter='*Soak*/%1'").arg(QLatin1String(c.name));
     CurrentGameId = c.game;
     CurrentGroup = 2;
 

@@ -215,12 +215,9 @@ class BookSoak : public soak::SoakTableOn<> {};
 
 TEST_F(BookSoak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
 {
-    soak::TSoakOptions options;
-    options.game = Group4::Book;
-    options.seed = soak::SeedFromEnvironment(18u * 7919u + 17u);
-    options.events = soak::EventsFromEnvironment(20000);
-    options.eventsPerDeal = std::max(50, std::min(options.eventsPerDeal, options.events / 3));
-    options.replay = QStringLiteral("bin/test_games_group4 --gtest_filter='BookSoak.*'");
+    soak::TSoakOptions options = soak::RunOptions(
+        Group4::Book, 18u * 7919u + 17u, 20000, 3,
+        QStringLiteral("bin/test_games_group4 --gtest_filter='BookSoak.*'"));
     CurrentGameId = Group4::Book;
     CurrentGroup = 4;
 

@@ -47,12 +47,9 @@ class Group4Soak : public soak::SoakTable<SoakCase> {};
 TEST_P(Group4Soak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
 {
     const SoakCase c = GetParam();
-    soak::TSoakOptions options;
-    options.game = c.game;
-    options.seed = soak::SeedFromEnvironment(static_cast<std::uint32_t>(c.game) * 7919u + 17u);
-    options.events = soak::EventsFromEnvironment(20000);
-    options.eventsPerDeal = std::max(50, std::min(options.eventsPerDeal, options.events / 3));
-    options.replay = QStringLiteral("bin/test_games_group4 --gtest_filter='*Soak*/%1'").arg(QLatin1String(c.name));
+    soak::TSoakOptions options = soak::RunOptions(
+        c.game, static_cast<std::uint32_t>(c.game) * 7919u + 17u, 20000, 3,
+        QStringLiteral("bin/test_games_group4 --gtest_filter='*Soak*/%1'").arg(QLatin1String(c.name)));
     CurrentGameId = c.game;
     CurrentGroup = 4;
 

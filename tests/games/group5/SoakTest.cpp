@@ -30,12 +30,9 @@ class Group5Soak : public soak::SoakTable<soak::TGroup5Soak> {};
 TEST_P(Group5Soak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
 {
     const soak::TGroup5Soak& e = GetParam();
-    soak::TSoakOptions options;
-    options.game = e.game;
-    options.seed = soak::SeedFromEnvironment(static_cast<std::uint32_t>(e.game) * 7919u + 17u);
-    options.events = soak::EventsFromEnvironment(20000);
-    options.eventsPerDeal = std::max(50, std::min(options.eventsPerDeal, options.events / 3));
-    options.replay = QStringLiteral("bin/test_games_group5 --gtest_filter='*Soak*/%1'").arg(QLatin1String(e.name));
+    soak::TSoakOptions options = soak::RunOptions(
+        e.game, static_cast<std::uint32_t>(e.game) * 7919u + 17u, 20000, 3,
+        QStringLiteral("bin/test_games_group5 --gtest_filter='*Soak*/%1'").arg(QLatin1String(e.name)));
     CurrentGameId = e.game;
     CurrentGroup = 5;
 
