@@ -219,15 +219,15 @@ Answer registerMember(Store& store, const Form& form)
                        fits(m.r03, WordRule);
     if (!valid)
         return text(QStringLiteral("fail"));
-    qint64* numbers[] = {&m.r04, &m.r05, &m.r06};
-    const char* numberNames[] = {"R04", "R05", "R06"};
-    for (int i = 0; i < 3; ++i) {
+    // A new member starts with nothing, whatever the form says the balance is.
+    m.r04 = 0;
+    qint64* numbers[] = {&m.r05, &m.r06};
+    const char* numberNames[] = {"R05", "R06"};
+    for (int i = 0; i < 2; ++i) {
         const QString v = form.value(numberNames[i]);
         if (!v.isEmpty() && !int32(v, *numbers[i]))
             return text(QStringLiteral("fail"));
     }
-    if (m.r04 < 0)
-        return text(QStringLiteral("fail"));
     for (int i = 0; i < 14; ++i)
         m.info << QString();
     if (store.member(m.nick))
@@ -238,10 +238,9 @@ Answer registerMember(Store& store, const Form& form)
 
 // The member whose nick and password the form carries; a password the store still
 // keeps plain is hashed on the way.
-std::optional<Member> signedIn(Store& store, const Form& form)
+std::optional<Member> signedIn(Store& store, const QString& nick, const QString& pw)
 {
-    auto m = store.member(form.value("nick"));
-    const QString pw = form.value("pw");
+    auto m = store.member(nick);
     if (!m || !CheckMemberPassword(m->nick, m->pw, pw))
         return std::nullopt;
     if (!IsPasswordHash(m->pw)) {
@@ -249,6 +248,11 @@ std::optional<Member> signedIn(Store& store, const Form& form)
         store.savePassword(m->nick, m->pw);
     }
     return m;
+}
+
+std::optional<Member> signedIn(Store& store, const Form& form)
+{
+    return signedIn(store, form.value("nick"), form.value("pw"));
 }
 
 Answer login(Store& store, const Form& form)
@@ -314,7 +318,7 @@ Answer topTen(Store& store, const Form& form)
 
 Answer balanceChange(Store& store, const Form& form)
 {
-    auto m = store.member(form.value("nick"));
+    auto m = signedIn(store, form);
     if (!m)
         return text(QStringLiteral("no"));
     qint64 amount = 0;
@@ -329,7 +333,7 @@ Answer balanceChange(Store& store, const Form& form)
 
 Answer profileSave(Store& store, const Form& form)
 {
-    auto m = store.member(form.value("nick"));
+    auto m = signedIn(store, form);
     if (!m)
         return text(QStringLiteral("no"));
     QStringList info;
@@ -341,6 +345,27 @@ Answer profileSave(Store& store, const Form& form)
     }
     m->info = info;
     return text(store.saveMember(*m) ? QStringLiteral("ok") : QStringLiteral("fail"));
+}
+
+// Debit and credit in the request's one transaction: a write that fails fails both.
+Answer transfer(Store& store, const Form& form)
+{
+    auto from = signedIn(store, form);
+    if (!from)
+        return text(QStringLiteral("no"));
+    qint64 amount = 0;
+    if (!int32(form.value("R04"), amount) || amount < 1)
+        return text(QStringLiteral("fail"));
+    auto to = store.member(form.value("nick2"));
+    if (!to || to->nick == from->nick)
+        return text(QStringLiteral("nonick"));
+    if (from->r04 < amount)
+        return text(QStringLiteral("few"));
+    if (to->r04 + amount > IntMax)
+        return text(QStringLiteral("fail"));
+    from->r04 -= amount;
+    to->r04 += amount;
+    return text(store.saveMember(*from) && store.saveMember(*to) ? QStringLiteral("ok") : QStringLiteral("fail"));
 }
 
 Answer account(Store& store, const Form& form, Kind kind)
@@ -358,6 +383,7 @@ Answer account(Store& store, const Form& form, Kind kind)
         return text(m ? QLatin1Char('$') + m->info.join(QLatin1Char('~')) + QLatin1Char('$') : QStringLiteral("no"));
     }
     case Kind::ProfileSave: return profileSave(store, form);
+    case Kind::Transfer: return transfer(store, form);
     case Kind::Register: return registerMember(store, form);
     case Kind::GameSave: return gameSave(store, form);
     case Kind::GameRead: return gameRead(store, form);
@@ -483,52 +509,73 @@ Answer counters(Store& store, const Form& form, Kind kind)
 
 // --- photos ---
 
-// The part named "file" of a multipart body: its file name and bytes.
-bool filePart(const HttpRequestData& request, QString& fileName, QByteArray& data)
+struct Part {
+    QByteArray name;
+    QByteArray fileName;   // empty for a text part
+    QByteArray data;
+};
+
+// The parts of a multipart body, in order; empty when it is not one.
+QList<Part> multipartParts(const HttpRequestData& request)
 {
+    QList<Part> parts;
     const QByteArray type = request.header("content-type");
     const qsizetype b = type.indexOf("boundary=");
     if (!type.startsWith("multipart/form-data") || b < 0)
-        return false;
+        return parts;
     QByteArray boundary = type.mid(b + 9);
     if (boundary.startsWith('"'))
         boundary = boundary.mid(1, boundary.indexOf('"', 1) - 1);
     const QByteArray delimiter = "--" + boundary;
+    auto quoted = [](const QByteArray& head, const QByteArray& key) {
+        const qsizetype f = head.indexOf(key + "=\"");
+        if (f < 0)
+            return QByteArray();
+        const qsizetype start = f + key.size() + 2;
+        const qsizetype end = head.indexOf('"', start);
+        return end < 0 ? QByteArray() : head.mid(start, end - start);
+    };
     qsizetype pos = request.body.indexOf(delimiter);
     while (pos >= 0) {
         const qsizetype headStart = pos + delimiter.size() + 2;
         const qsizetype headEnd = request.body.indexOf("\r\n\r\n", headStart);
         if (headEnd < 0)
-            return false;
+            break;
         const qsizetype next = request.body.indexOf("\r\n" + delimiter, headEnd + 4);
         if (next < 0)
-            return false;
+            break;
         const QByteArray head = request.body.mid(headStart, headEnd - headStart);
-        if (head.contains("name=\"file\"")) {
-            const qsizetype f = head.indexOf("filename=\"");
-            if (f < 0)
-                return false;
-            const qsizetype fEnd = head.indexOf('"', f + 10);
-            fileName = QString::fromUtf8(head.mid(f + 10, fEnd - f - 10));
-            data = request.body.mid(headEnd + 4, next - headEnd - 4);
-            return true;
-        }
+        // "filename=" holds "name=" too: the name is the one after a "; " or at the start.
+        QByteArray name = quoted(head, "; name");
+        if (name.isEmpty())
+            name = quoted(head, ";name");
+        parts.append({name, quoted(head, "filename"), request.body.mid(headEnd + 4, next - headEnd - 4)});
         pos = next + 2;
     }
-    return false;
+    return parts;
 }
 
 Answer upload(Store& store, const HttpRequestData& request)
 {
-    QString fileName;
+    QString fileName, nick, pw;
     QByteArray data;
+    for (const Part& p : multipartParts(request)) {
+        if (p.name == "file" && !p.fileName.isEmpty()) {
+            fileName = QString::fromUtf8(p.fileName);
+            data = p.data;
+        } else if (p.name == "nick") {
+            nick = platform::cp1251::toUnicode(p.data);
+        } else if (p.name == "pw") {
+            pw = platform::cp1251::toUnicode(p.data);
+        }
+    }
     int w = 0;
     int h = 0;
-    if (!filePart(request, fileName, data) || !fileName.endsWith(QLatin1String(".jpg")) || !JpegSize(data, w, h)
-        || w != 200 || h != 250)
+    if (!fileName.endsWith(QLatin1String(".jpg")) || !JpegSize(data, w, h) || w != 200 || h != 250)
         return plain(200, "Refused");
-    const QString nick = fileName.chopped(4);
-    if (!store.member(nick) || !store.savePhoto(nick, data))
+    // Only the member's own photo, proved by the password.
+    const auto m = signedIn(store, nick, pw);
+    if (!m || fileName.chopped(4) != m->nick || !store.savePhoto(m->nick, data))
         return plain(200, "Refused");
     return plain(200, "Ok");
 }
@@ -572,7 +619,7 @@ const char* KindName(Kind kind)
 {
     static const char* const names[] = {
         "register", "login", "game-read", "game-save", "place", "member-count", "top-ten", "balance-read",
-        "balance-change", "profile-read", "profile-save", "world-count", "world-submit", "world-own", "world-top-ten",
+        "balance-change", "profile-read", "profile-save", "transfer", "world-count", "world-submit", "world-own", "world-top-ten",
         "stat-read", "stat-like", "stat-12", "table-read", "table-40", "upload", "avatar", "top-up", "status",
         "config", "unknown"};
     return names[static_cast<int>(kind)];
@@ -636,7 +683,7 @@ Kind accountKind(const Form& form)
     const std::pair<const char*, Kind> labels[] = {
         {"label0", Kind::Login}, {"label1", Kind::MemberCount}, {"labelqyvread", Kind::BalanceRead},
         {"labelqyvsave", Kind::BalanceChange}, {"labelinforead", Kind::ProfileRead},
-        {"labelinfosave", Kind::ProfileSave}, {"country1", Kind::Register}};
+        {"labelinfosave", Kind::ProfileSave}, {"labelqyvsend", Kind::Transfer}, {"country1", Kind::Register}};
     for (const auto& [label, kind] : labels)
         if (form.has(label))
             return kind;
@@ -755,7 +802,7 @@ Answer Handle(Store& store, const HttpRequestData& request, Kind kind, const Pro
     switch (kind) {
     case Kind::Register: case Kind::Login: case Kind::GameRead: case Kind::GameSave: case Kind::Place:
     case Kind::MemberCount: case Kind::TopTen: case Kind::BalanceRead: case Kind::BalanceChange:
-    case Kind::ProfileRead: case Kind::ProfileSave:
+    case Kind::ProfileRead: case Kind::ProfileSave: case Kind::Transfer:
         return account(store, Form(request.body), kind);
     case Kind::WorldCount: case Kind::WorldSubmit: case Kind::WorldOwn: case Kind::WorldTopTen:
         return world(store, request, kind);

@@ -32,7 +32,7 @@ inline constexpr char OperatorNick[] = "Moderator";
 
 enum class Kind {
     Register, Login, GameRead, GameSave, Place, MemberCount, TopTen, BalanceRead, BalanceChange,
-    ProfileRead, ProfileSave,
+    ProfileRead, ProfileSave, Transfer,
     WorldCount, WorldSubmit, WorldOwn, WorldTopTen,
     StatRead, StatLike, Stat12, TableRead, Table40,
     Upload, Avatar, TopUp, Status, Config, Unknown,

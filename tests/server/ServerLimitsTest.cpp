@@ -139,9 +139,9 @@ TEST_F(ServerLimitsTest, WorldChatStatisticsAndProfileKeepTheirLimits)
         {"a like", P::Stat, "gid=71&stat3=1&stat4=Bob", "$ok#"},
         {"counters of no game", P::Stat, "gid=5", ""},
         {"a table of no game", P::Table, "gid=5", ""},
-        {"an About of 51", P::Account, "nick=Bob&labelinfosave=0&about=" + QByteArray(51, 'a'), "fail"},
-        {"a Facebook of 60", P::Account, "nick=Bob&labelinfosave=0&facebook=" + QByteArray(60, 'a'), "ok"},
-        {"a NUL in a profile text", P::Account, "nick=Bob&labelinfosave=0&namei=a%00b", "fail"},
+        {"an About of 51", P::Account, "nick=Bob&pw=pass1&labelinfosave=0&about=" + QByteArray(51, 'a'), "fail"},
+        {"a Facebook of 60", P::Account, "nick=Bob&pw=pass1&labelinfosave=0&facebook=" + QByteArray(60, 'a'), "ok"},
+        {"a NUL in a profile text", P::Account, "nick=Bob&pw=pass1&labelinfosave=0&namei=a%00b", "fail"},
         {"a game's R2 with a LF", P::Account,
          "nick=Bob&pw=pass1&sol431kon=1&sol431best=1&sol431rating=1&sol431ses=0&sol431konl=1&sol431score=1&"
          "sol431R1=0&sol431R2=a%0Ab", "fail"},
