@@ -19,6 +19,22 @@ qint64 now()
 
 } // namespace
 
+QByteArray EscapedForLog(const QByteArray& bytes)
+{
+    QByteArray out;
+    out.reserve(bytes.size());
+    for (const char c : bytes) {
+        const uchar u = uchar(c);
+        if (u >= 0x20 && u < 0x7F && c != '\\') {
+            out += c;
+        } else {
+            out += "\\x";
+            out += QByteArray::number(u, 16).rightJustified(2, '0');
+        }
+    }
+    return out;
+}
+
 OnlineServer::OnlineServer(QObject* parent) : QObject(parent), server_(new QTcpServer(this)), sweeper_(new QTimer(this))
 {
     connect(server_, &QTcpServer::newConnection, this, &OnlineServer::onNewConnection);

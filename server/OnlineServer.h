@@ -44,6 +44,10 @@ struct LogEntry {
     QByteArray header(const QByteArray& name) const { return headers.value(name.toLower()); }
 };
 
+// Bytes of a request as the operator's terminal may show them: printable ASCII as it is,
+// everything else (a CR that would forge a line, an escape sequence) and "\\" as \xNN.
+QByteArray EscapedForLog(const QByteArray& bytes);
+
 struct LogOptions {
     int lines = 0;        // the last so many requests; 0 keeps none
     int bodyBytes = -1;   // -1 keeps no headers and no body; else headers and up to so many body bytes

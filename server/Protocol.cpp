@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -120,10 +121,32 @@ bool fits(const QString& text, const Rule& rule)
     return true;
 }
 
-// The administrator's nick in the chat is the operator's alone.
+// What a nick looks like, letter for letter: Cyrillic letters that look Latin read as
+// those, case is folded, and digits and letters that pass for each other are one.
+QString lookalike(const QString& nick)
+{
+    static const QString cyrillic = QString::fromUtf8("АВЕКМНОРСТХУаеорсухкмнтвіїјѕԁԛԝЁё");
+    static const QString latin = QStringLiteral("abekmhopctxyaeopcyxkmhtbiijsdqwee");
+    QString out;
+    for (QChar c : nick) {
+        const qsizetype i = cyrillic.indexOf(c);
+        if (i >= 0)
+            c = latin[i];
+        c = c.toLower();
+        if (c == QLatin1Char('0'))
+            c = QLatin1Char('o');
+        else if (c == QLatin1Char('1') || c == QLatin1Char('i') || c == QLatin1Char('|'))
+            c = QLatin1Char('l');
+        out += c;
+    }
+    return out.replace(QLatin1String("rn"), QLatin1String("m")).replace(QLatin1String("vv"), QLatin1String("w"));
+}
+
+// The administrator's nick is the operator's alone, and so is every nick that looks like it.
 bool reserved(const QString& nick)
 {
-    return nick.compare(QLatin1String(OperatorNick), Qt::CaseInsensitive) == 0;
+    static const QString own = lookalike(QString::fromLatin1(OperatorNick));
+    return lookalike(nick) == own;
 }
 
 // A sex letter as the windows send it; "#" where none is known.
@@ -169,16 +192,34 @@ bool int32(const QString& text, qint64& value)
     return ok && !text.startsWith(QLatin1Char('+')) && value >= IntMin && value <= IntMax;
 }
 
-bool rating(const QString& text, double& value)
+// The best deal of any game scores 700 (a Blue Tulip won in the first pass with no move,
+// Uncle Pelk won in one pass with none); a rating is the mean deal score plus a tenth of
+// the deals counted, so it stays below 700 + Kon / 10. Deal scores are 32-bit.
+constexpr double BestDealScore = 700;
+
+bool rating(const QString& text, double& value, qint64 kon = IntMax)
 {
     bool ok = false;
     value = text.toDouble(&ok);
-    return ok && std::isfinite(value);
+    return ok && std::isfinite(value) && value >= double(IntMin) &&
+           value <= BestDealScore + double(std::max<qint64>(kon, 0)) / 10;
 }
 
+// Up to 15 significant digits in plain decimals, as the client writes a rating: never an
+// exponent, which the client's reading takes for a decimal point.
 QString number(double x)
 {
-    return QString::number(x, 'g', 15);
+    if (!std::isfinite(x) || std::fabs(x) < 0.00001)
+        return QStringLiteral("0");
+    const int decimals = std::clamp(14 - int(std::floor(std::log10(std::fabs(x)))), 0, 30);
+    QString text = QString::number(x, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
 Answer text(const QString& body)
@@ -291,7 +332,7 @@ Answer gameSave(Store& store, const Form& form)
     for (int i = 0; i < 6; ++i)
         if (!int32(form.value(code + QLatin1String(names[i])), *numbers[i]))
             return text(QStringLiteral("fail"));
-    if (!rating(form.value(code + QStringLiteral("rating")), g.rating))
+    if (!rating(form.value(code + QStringLiteral("rating")), g.rating, g.kon))
         return text(QStringLiteral("fail"));
     g.r2 = form.value(code + QStringLiteral("R2"));
     if (!fits(g.r2, WordRule))
@@ -412,6 +453,15 @@ QString worldRows(const QList<WorldRow>& rows)
     return out;
 }
 
+// The number the next chat line takes, or -1 when none is left: a client reads the
+// newest and sends it + 1, so the newest stays below the largest number it can hold.
+qint64 nextChatNumber(Store& store)
+{
+    const auto newest = store.worldRows(ChatListId, 1);
+    const qint64 next = newest.isEmpty() ? 1 : std::max<qint64>(newest.first().score, 0) + 1;
+    return next <= IntMax - 1 ? next : -1;
+}
+
 Answer world(Store& store, const HttpRequestData& request, Kind kind)
 {
     QByteArray body = request.body;
@@ -437,6 +487,9 @@ Answer world(Store& store, const HttpRequestData& request, Kind kind)
                 return text(QStringLiteral("fail"));
         }
         if (reserved(row.nick) || !sexLetter(row.r07))
+            return text(QStringLiteral("fail"));
+        // The chat numbers its lines itself: the client's newest + 1 and nothing else.
+        if (gid == ChatListId && row.score != nextChatNumber(store))
             return text(QStringLiteral("fail"));
         const qint64 place = store.addWorldRow(row);
         return text(place < 1 ? QStringLiteral("fail") : QStringLiteral("$%1#").arg(place));
@@ -466,7 +519,7 @@ Answer counters(Store& store, const Form& form, Kind kind)
     case Kind::StatLike: {
         StatRecord s = store.stat(gid);
         const QString nick = form.value("stat4");
-        if (!fits(nick, NickRule) || s.likes >= IntMax)
+        if (!fits(nick, NickRule) || reserved(nick) || s.likes >= IntMax)
             return text(QStringLiteral("$fail#"));
         ++s.likes;
         s.lastLike = nick;
@@ -827,10 +880,11 @@ qint64 PostOperatorLine(Store& store, const QString& message)
     for (QChar& c : line)
         if (c.isSpace() || !allowed(c, MessageRule.chars))
             c = QLatin1Char('_');
-    const auto newest = store.worldRows(ChatListId, 1);
     WorldRow row;
     row.gid = ChatListId;
-    row.score = newest.isEmpty() ? 1 : newest.first().score + 1;
+    row.score = nextChatNumber(store);
+    if (row.score < 1)
+        return -1;
     row.nick = QString::fromLatin1(OperatorNick);
     row.city = QStringLiteral("-");
     row.r08 = QStringLiteral("4.0");

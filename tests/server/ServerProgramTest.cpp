@@ -3,6 +3,8 @@
 // line, keeps its memory and its service under floods of large posts and idle
 // connections, and says so when its database takes no writes.
 #include "platform/Http.h"
+#include "server/Store.h"
+#include "server/Protocol.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -287,6 +289,50 @@ TEST(ServerProgram, AReadOnlyDatabaseWarnsAndRefusesWritesAsAStorageFailure)
                                                    "R9=#&R10=#*", "application/x-www-form-urlencoded");
     EXPECT_EQ(write.status, 500);
     EXPECT_EQ(write.body, QByteArray("Storage failure"));
+}
+
+TEST(ServerProgram, AnnounceGivesNoNumberPastWhatAClientCanFollow)
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("online.sqlite"));
+    {
+        VardelinServer::Store store;
+        ASSERT_TRUE(store.open(db));
+        VardelinServer::WorldRow row;
+        row.gid = VardelinServer::ChatListId;
+        row.score = 2147483646;
+        row.nick = QStringLiteral("Ann");
+        ASSERT_GT(store.addWorldRow(row), 0);
+    }
+    ServerProgram announce({QStringLiteral("--db"), db, QStringLiteral("--announce"), QStringLiteral("Hello")});
+    ASSERT_TRUE(announce.process.waitForFinished(5000));
+    EXPECT_NE(announce.process.exitCode(), 0);
+    VardelinServer::Store store;
+    ASSERT_TRUE(store.open(db));
+    const auto rows = store.worldRows(VardelinServer::ChatListId, 10);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().score, 2147483646);
+}
+
+TEST(ServerProgram, TheLogPrintsTheRequestLineEscaped)
+{
+    QTemporaryDir dir;
+    ServerProgram server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--log"), QStringLiteral("--db"),
+                          dir.filePath(QStringLiteral("online.sqlite"))});
+    const QString base = server.base();
+    ASSERT_FALSE(base.isEmpty());
+    const QByteArray reply = rawExchange(port(base), "GET /a\x1b[2J\rforged\x7f\xe9\\ HTTP/1.1\r\n\r\n");
+    EXPECT_TRUE(reply.startsWith("HTTP/1.1 404")) << reply.toStdString();
+    QByteArray out;
+    for (int i = 0; i < 50 && !out.contains('\n'); ++i) {
+        server.process.waitForReadyRead(100);
+        out += server.process.readAllStandardOutput();
+    }
+    ASSERT_TRUE(out.endsWith('\n')) << out.toStdString();
+    out.chop(1);
+    for (const char c : out)
+        EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "byte " << int(uchar(c)) << " in " << out.toStdString();
+    EXPECT_EQ(out, QByteArray("404 unknown GET /a\\x1b[2J\\x0dforged\\x7f\\xe9\\x5c"));
 }
 
 } // namespace

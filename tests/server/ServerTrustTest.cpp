@@ -171,4 +171,109 @@ TEST_F(ServerTrustTest, ATransferTheStoreCannotFinishChangesNeitherBalance)
     EXPECT_EQ(balance("Ann"), 0);
 }
 
+QByteArray gameSave(const QByteArray& kon, const QByteArray& rating)
+{
+    return "nick=Bob&pw=pass1&sol431kon=" + kon + "&sol431best=0&sol431rating=" + rating +
+           "&sol431ses=0&sol431konl=1&sol431score=0&sol431R1=0&sol431R2=#";
+}
+
+TEST_F(ServerTrustTest, RatingsStayWithinWhatScoresGiveAndComeBackInPlainDecimals)
+{
+    // A rating is the mean deal score plus a tenth of the deals: at most 700 + Kon / 10.
+    struct Case {
+        const char* what;
+        QByteArray kon, rating, saved, read;   // read: the rating as the record read gives it back
+    };
+    const Case cases[] = {
+        {"far beyond any score", "1", "1e20", "fail", ""},
+        {"far below any score", "1", "-1e20", "fail", ""},
+        {"not a number", "1", "nan", "fail", ""},
+        {"infinite", "1", "inf", "fail", ""},
+        {"a tenth past the best deal", "1", "700.2", "fail", ""},
+        {"the best first deal", "1", "700.1", "ok", "700.1"},
+        {"a tiny rating", "1", "5e-05", "ok", "0.00005"},
+        {"a rating too small to show", "1", "4e-06", "ok", "0"},
+        {"a negative one", "3", "-12.25", "ok", "-12.25"},
+        {"a long player's", "2147483647", "214748364.7", "ok", "214748364.7"},
+        {"many deals", "2000000", "200123.456789012", "ok", "200123.456789012"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(reply(P::Account, gameSave(c.kon, c.rating)), c.saved) << c.what;
+        if (c.read.isEmpty())
+            continue;
+        const QByteArray record = reply(P::Account, "nick=Bob&pw=pass1&sol431best=0");
+        EXPECT_EQ(record.split(' ').value(2), c.read) << c.what << ": " << record.toStdString();
+        const QByteArray top = reply(P::Account, "sol431kon=0");
+        EXPECT_TRUE(top.endsWith(" " + c.read + "*")) << c.what << ": " << top.toStdString();
+    }
+    EXPECT_EQ(reply(P::Account, "sol431rating=1e20"), QByteArray("fail"));
+    EXPECT_EQ(reply(P::Account, "sol431rating=inf"), QByteArray("fail"));
+    EXPECT_EQ(reply(P::Account, "sol431rating=300000"), QByteArray("$1$"));
+    EXPECT_EQ(reply(P::Account, "sol431rating=0.00001"), QByteArray("$2$"));
+}
+
+QByteArray chatLine(qint64 number, const QByteArray& nick = "Ann")
+{
+    return "gid=100&nick=" + nick + "&city=Oslo&country=1-035&score=" + QByteArray::number(number) +
+           "&R7=W&R8=4.0&R9=12:00&R10=Hello*";
+}
+
+TEST_F(ServerTrustTest, TheChatTakesOnlyTheNextNumberAndNeverOneNoClientCanFollow)
+{
+    struct Case {
+        const char* what;
+        qint64 number;
+        QByteArray answer;
+    };
+    const Case cases[] = {
+        {"the last number a client reads", 2147483647, "fail"},
+        {"a number past the next", 2, "fail"},
+        {"no number", 0, "fail"},
+        {"the first", 1, "$1#"},
+        {"the first again", 1, "fail"},
+        {"the next", 2, "$1#"},
+        {"one skipped", 4, "fail"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(reply(P::World, chatLine(c.number)), c.answer) << c.what;
+    EXPECT_EQ(reply(P::World, "rgid=100"), QByteArray("$2#"));
+
+    // Near the top: the last number given leaves the client its newest + 1.
+    VardelinServer::WorldRow row;
+    row.gid = VardelinServer::ChatListId;
+    row.score = 2147483645;
+    row.nick = QStringLiteral("Bob");
+    ASSERT_GT(server->store().addWorldRow(row), 0);
+    EXPECT_EQ(reply(P::World, chatLine(2147483646)), QByteArray("$1#"));
+    EXPECT_EQ(reply(P::World, chatLine(2147483647)), QByteArray("fail"));
+    EXPECT_EQ(VardelinServer::PostOperatorLine(server->store(), QStringLiteral("Hello")), -1);
+    EXPECT_TRUE(reply(P::World, "gid=100").startsWith("$1 ")) << "the newest stays 2147483646";
+    EXPECT_TRUE(reply(P::World, "gid=100").contains(" 2147483646 Ann "));
+}
+
+TEST_F(ServerTrustTest, NicksThatLookLikeTheAdministratorsAreReservedInEveryNickField)
+{
+    const QByteArray cyrillicO = platform::cp1251::fromUnicode(QString::fromUtf8("о"));
+    const QByteArray cyrillicM = platform::cp1251::fromUnicode(QString::fromUtf8("М"));
+    struct Case {
+        const char* what;
+        const char* path;
+        QByteArray body, answer;
+    };
+    const Case cases[] = {
+        {"a Cyrillic M in a chat nick", P::World, chatLine(1, cyrillicM + "oderator"), "fail"},
+        {"a Cyrillic o in a chat nick", P::World, chatLine(1, "Moderat" + cyrillicO + "r"), "fail"},
+        {"a Cyrillic o in a result's nick", P::World,
+         "gid=431&nick=Moderat" + cyrillicO + "r&city=Oslo&country=1-035&score=5&R7=W&R8=4.0&R9=#&R10=#*", "fail"},
+        {"a zero for an o", P::World, chatLine(1, "M0derator"), "fail"},
+        {"a nick one letter away", P::Account, registration("Moderatox", "pass9"), "ok"},
+        {"a zero in a registration", P::Account, registration("M0DERAT0R", "pass9"), "fail"},
+        {"a like from the administrator", P::Stat, "gid=71&stat3=1&stat4=Moderator", "$fail#"},
+        {"a like from a lookalike", P::Stat, "gid=71&stat3=1&stat4=" + cyrillicM + "oderator", "$fail#"},
+        {"a nick that only starts alike", P::World, chatLine(1, "Moderators"), "$1#"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(reply(c.path, c.body), c.answer) << c.what;
+}
+
 } // namespace
