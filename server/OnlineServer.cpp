@@ -1,6 +1,9 @@
 #include "server/OnlineServer.h"
 
+#include <QMetaObject>
 #include <QPointer>
+#include <QThread>
+#include <QThreadPool>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -35,8 +38,10 @@ QByteArray EscapedForLog(const QByteArray& bytes)
     return out;
 }
 
-OnlineServer::OnlineServer(QObject* parent) : QObject(parent), server_(new QTcpServer(this)), sweeper_(new QTimer(this))
+OnlineServer::OnlineServer(QObject* parent)
+    : QObject(parent), server_(new QTcpServer(this)), sweeper_(new QTimer(this)), workers_(new QThreadPool(this))
 {
+    workers_->setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
     connect(server_, &QTcpServer::newConnection, this, &OnlineServer::onNewConnection);
     connect(server_, &QTcpServer::acceptError, this, &OnlineServer::onAcceptError);
     connect(sweeper_, &QTimer::timeout, this, &OnlineServer::sweep);
@@ -45,6 +50,9 @@ OnlineServer::OnlineServer(QObject* parent) : QObject(parent), server_(new QTcpS
 OnlineServer::~OnlineServer()
 {
     close();
+    // A worker still deriving posts its outcome to this object: wait for it here, and the
+    // posted outcome goes with the object.
+    workers_->waitForDone();
 }
 
 bool OnlineServer::open(const QString& databaseFile)
@@ -247,41 +255,137 @@ void OnlineServer::record(LogEntry entry)
         log_.removeFirst();
 }
 
+namespace {
+
+// Requests from one machine count together, whether it came over IPv4 or IPv6.
+QString addressOf(const QTcpSocket* socket)
+{
+    const QHostAddress a = socket->peerAddress();
+    bool v4 = false;
+    const quint32 ip = a.toIPv4Address(&v4);
+    return v4 ? QHostAddress(ip).toString() : a.toString();
+}
+
+} // namespace
+
+bool OnlineServer::spendDerivation(const QString& address)
+{
+    const qint64 t = now();
+    const double burst = std::max(1, limits_.derivationBurst);
+    auto it = allowances_.find(address);
+    if (it == allowances_.end()) {
+        // Addresses whose allowance is whole again are forgotten, so the table stays small.
+        if (allowances_.size() >= 4096)
+            allowances_.removeIf([&](const auto& a) {
+                return a.value().left + double(t - a.value().at) * limits_.derivationsPerSecond / 1000 >= burst;
+            });
+        it = allowances_.insert(address, Allowance{burst, t});
+    }
+    it->left = std::min(burst, it->left + double(t - it->at) * limits_.derivationsPerSecond / 1000);
+    it->at = t;
+    if (it->left < 1)
+        return false;
+    it->left -= 1;
+    return true;
+}
+
+void OnlineServer::refundDerivation(const QString& address)
+{
+    const auto it = allowances_.find(address);
+    if (it != allowances_.end())
+        it->left = std::min(double(std::max(1, limits_.derivationBurst)), it->left + 1);
+}
+
 void OnlineServer::respond(QTcpSocket* socket, const HttpRequestData& request)
 {
     const Kind kind = Classify(request);
-    LogEntry entry{kind, request.method, request.path, 0, {}, {}};
+    Pending p;
+    p.request = request;
+    p.kind = kind;
+    p.entry = LogEntry{kind, request.method, request.path, 0, {}, {}};
     if (logOptions_.bodyBytes >= 0) {
-        entry.headers = request.headers;
-        entry.body = request.body.left(logOptions_.bodyBytes);
+        p.entry.headers = request.headers;
+        p.entry.body = request.body.left(logOptions_.bodyBytes);
     }
     const int nth = ++seen_[kind];
-    std::optional<Fault> fault;
     for (auto it = faults_.constFind(kind); it != faults_.constEnd() && it.key() == kind; ++it)
         if (it->nth == 0 || it->nth == nth)
-            fault = *it;
+            p.fault = *it;
 
-    if (fault && fault->action == Fault::Drop) {
-        record(std::move(entry));
+    if (p.fault && p.fault->action == Fault::Drop) {
+        record(std::move(p.entry));
         drop(socket);
         return;
     }
-    Answer answer;
-    if (fault && fault->action == Fault::Error500) {
-        answer.status = 500;
-        answer.body = "Internal Server Error";
-    } else {
-        store_.begin();
-        answer = Handle(store_, request, kind, options_);
-        // A write the store could not make (a full disk, a read-only file) fails the
-        // whole request, whatever the service meant to answer.
-        if (store_.writeFailed() || !store_.commit()) {
-            store_.rollback();
-            answer = Answer{500, "text/plain", "Storage failure"};
-        }
+    if (p.fault && p.fault->action == Fault::Error500) {
+        complete(socket, p, Answer{500, "text/plain", "Internal Server Error", {}});
+        return;
     }
-    entry.status = answer.status;
-    record(std::move(entry));
+    run(socket, std::move(p), KeyWork{});
+}
+
+Answer OnlineServer::runInStore(const Pending& p, const KeyWork& done)
+{
+    store_.begin();
+    Answer answer = Handle(store_, p.request, p.kind, options_, done);
+    if (answer.work.need != KeyWork::None) {
+        store_.rollback();
+        return answer;
+    }
+    // A write the store could not make (a full disk, a read-only file) fails the
+    // whole request, whatever the service meant to answer.
+    if (store_.writeFailed() || !store_.commit()) {
+        store_.rollback();
+        answer = Answer{500, "text/plain", "Storage failure", {}};
+    }
+    return answer;
+}
+
+void OnlineServer::run(QTcpSocket* socket, Pending p, const KeyWork& done)
+{
+    Answer answer = runInStore(p, done);
+    if (answer.work.need != KeyWork::None) {
+        KeyWork work = answer.work;
+        const QString address = addressOf(socket);
+        if (done.done) {
+            // A second derivation for one request (the store changed under the first):
+            // made here, once.
+            Derive(work);
+            answer = runInStore(p, work);
+        } else if (!spendDerivation(address)) {
+            work.done = true;
+            work.refused = true;
+            answer = runInStore(p, work);
+        } else {
+            QPointer<QTcpSocket> guard(socket);
+            workers_->start([this, guard, work, p = std::move(p), address]() mutable {
+                Derive(work);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, guard, work, p = std::move(p), address]() mutable {
+                        // A good password costs its address nothing.
+                        if (work.need == KeyWork::Check && work.good)
+                            refundDerivation(address);
+                        const auto it = guard ? connections_.constFind(guard.data()) : connections_.constEnd();
+                        if (it == connections_.constEnd() || it->answered)
+                            return;
+                        run(guard.data(), std::move(p), work);
+                    },
+                    Qt::QueuedConnection);
+            });
+            return;
+        }
+        if (answer.work.need != KeyWork::None)
+            answer = Answer{500, "text/plain", "Storage failure", {}};
+    }
+    complete(socket, p, std::move(answer));
+}
+
+void OnlineServer::complete(QTcpSocket* socket, Pending& p, Answer answer)
+{
+    const std::optional<Fault>& fault = p.fault;
+    p.entry.status = answer.status;
+    record(std::move(p.entry));
     if (fault && fault->action == Fault::Replace)
         answer.body = fault->body;
     const QByteArray reply = HttpReply(answer.status, answer.contentType, answer.body);

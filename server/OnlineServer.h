@@ -17,7 +17,9 @@
 #include <QList>
 #include <QObject>
 #include <functional>
+#include <optional>
 
+class QThreadPool;
 class QTcpServer;
 class QTcpSocket;
 class QTimer;
@@ -57,6 +59,10 @@ struct LogOptions {
 struct ConnectionLimits {
     int maxConnections = 1000;   // more evict the oldest
     int deadlineMs = 5000;       // to send a whole request, and again to take the reply
+    // Key derivations (wrong passwords, registrations) one client address may cost: a
+    // burst, then so many a second. Past them its requests get the protocol's refusal.
+    int derivationBurst = 10;
+    double derivationsPerSecond = 5;
 };
 
 class OnlineServer : public QObject {
@@ -99,10 +105,27 @@ private:
         qint64 since = 0;      // when its current deadline began
         bool answered = false;
     };
+    // One request between its runs: what respond() had decided before the derivation.
+    struct Pending {
+        HttpRequestData request;
+        Kind kind = Kind::Unknown;
+        LogEntry entry;
+        std::optional<Fault> fault;
+    };
+    struct Allowance {
+        double left = 0;
+        qint64 at = 0;
+    };
     void onNewConnection();
     void onAcceptError();
     void onReadyRead(QTcpSocket* socket);
     void respond(QTcpSocket* socket, const HttpRequestData& request);
+    void run(QTcpSocket* socket, Pending pending, const KeyWork& done);
+    Answer runInStore(const Pending& pending, const KeyWork& done);
+    void complete(QTcpSocket* socket, Pending& pending, Answer answer);
+    // Takes one derivation from the address's allowance; false when none is left.
+    bool spendDerivation(const QString& address);
+    void refundDerivation(const QString& address);
     void refuse(QTcpSocket* socket, int status, const QByteArray& body);
     void finish(QTcpSocket* socket, const QByteArray& reply);
     void drop(QTcpSocket* socket);
@@ -121,6 +144,9 @@ private:
     QMultiHash<Kind, Fault> faults_;
     QHash<Kind, int> seen_;
     QList<LogEntry> log_;
+    QHash<QString, Allowance> allowances_;
+    // Key derivations run here, so the server's thread keeps serving while they do.
+    QThreadPool* workers_;
 };
 
 } // namespace VardelinServer

@@ -245,8 +245,28 @@ const int profileLengths[] = {20, 20, 50, 20, 50, 50, 50, 50, 50, 50, 60, 50, 50
 
 // --- account service ---
 
-Answer registerMember(Store& store, const Form& form)
+// One run of a request: the store, the key derivation made for an earlier run, and the
+// one this run asks for.
+struct Ctx {
+    Store& store;
+    const KeyWork& done;
+    KeyWork need;
+};
+
+// The stored form of a new password; empty when it is still to be derived (c.need) or the
+// derivation was refused.
+QString hashed(Ctx& c, const QString& pw)
 {
+    const KeyWork& d = c.done;
+    if (d.done && d.need == KeyWork::Hash && d.password == pw)
+        return d.refused ? QString() : d.hash;
+    c.need = KeyWork{KeyWork::Hash, QString(), QString(), pw};
+    return QString();
+}
+
+Answer registerMember(Ctx& c, const Form& form)
+{
+    Store& store = c.store;
     Member m;
     QString* texts[] = {&m.nick, &m.pw, &m.city, &m.country1, &m.country2, &m.sex, &m.email, &m.dater,
                         &m.r01, &m.r02, &m.r03};
@@ -273,32 +293,55 @@ Answer registerMember(Store& store, const Form& form)
         m.info << QString();
     if (store.member(m.nick))
         return text(QStringLiteral("is"));
-    m.pw = HashPassword(m.pw);
+    m.pw = hashed(c, m.pw);
+    if (m.pw.isEmpty())
+        return text(QStringLiteral("fail"));
     return text(store.addMember(m) ? QStringLiteral("ok") : QStringLiteral("fail"));
 }
 
-// The member whose nick and password the form carries; a password the store still
-// keeps plain is hashed on the way.
-std::optional<Member> signedIn(Store& store, const QString& nick, const QString& pw)
+// The member whose nick and password the form carries. A password check that is not
+// remembered needs a key derivation: the request then asks for it (c.need) and runs
+// again with its outcome, so the derivation is made off the server's thread. A password
+// the store still keeps plain is hashed on the way (not in a store that takes no writes).
+std::optional<Member> signedIn(Ctx& c, const QString& nick, const QString& pw)
 {
-    auto m = store.member(nick);
-    if (!m || !CheckMemberPassword(m->nick, m->pw, pw))
+    auto m = c.store.member(nick);
+    if (!m)
         return std::nullopt;
     if (!IsPasswordHash(m->pw)) {
-        m->pw = HashPassword(pw);
-        store.savePassword(m->nick, m->pw);
+        if (!CheckPassword(m->pw, pw))
+            return std::nullopt;
+        if (!c.store.readOnly()) {
+            const QString hash = hashed(c, pw);
+            if (hash.isEmpty())
+                return std::nullopt;
+            m->pw = hash;
+            c.store.savePassword(m->nick, m->pw);
+        }
+        return m;
     }
-    return m;
+    if (RememberedPassword(m->nick, m->pw, pw))
+        return m;
+    const KeyWork& d = c.done;
+    if (d.done && d.need == KeyWork::Check && d.nick == m->nick && d.stored == m->pw && d.password == pw) {
+        if (!d.good)
+            return std::nullopt;
+        RememberPassword(m->nick, m->pw, pw);
+        return m;
+    }
+    c.need = KeyWork{KeyWork::Check, m->nick, m->pw, pw};
+    return std::nullopt;
 }
 
-std::optional<Member> signedIn(Store& store, const Form& form)
+std::optional<Member> signedIn(Ctx& c, const Form& form)
 {
-    return signedIn(store, form.value("nick"), form.value("pw"));
+    return signedIn(c, form.value("nick"), form.value("pw"));
 }
 
-Answer login(Store& store, const Form& form)
+Answer login(Ctx& c, const Form& form)
 {
-    const auto m = signedIn(store, form);
+    Store& store = c.store;
+    const auto m = signedIn(c, form);
     if (!m)
         return text(QStringLiteral("no"));
     const QStringList fields = {m->city, m->country1, m->country2, m->sex, m->email, m->dater, m->r01, m->r02, m->r03,
@@ -306,9 +349,10 @@ Answer login(Store& store, const Form& form)
     return text(QLatin1Char('$') + fields.join(QLatin1Char(' ')) + QLatin1Char('$'));
 }
 
-Answer gameRead(Store& store, const Form& form)
+Answer gameRead(Ctx& c, const Form& form)
 {
-    const auto m = signedIn(store, form);
+    Store& store = c.store;
+    const auto m = signedIn(c, form);
     if (!m)
         return text(QStringLiteral("no"));
     const auto g = store.game(m->nick, form.gameCodeWith("best"));
@@ -320,10 +364,11 @@ Answer gameRead(Store& store, const Form& form)
     return text(QLatin1Char('$') + f.join(QLatin1Char(' ')) + QLatin1Char('$'));
 }
 
-Answer gameSave(Store& store, const Form& form)
+Answer gameSave(Ctx& c, const Form& form)
 {
+    Store& store = c.store;
     const QString code = form.gameCodeWith("ses");
-    const auto m = signedIn(store, form);
+    const auto m = signedIn(c, form);
     if (!m)
         return text(QStringLiteral("no"));
     GameRecord g;
@@ -357,9 +402,10 @@ Answer topTen(Store& store, const Form& form)
     return text(out);
 }
 
-Answer balanceChange(Store& store, const Form& form)
+Answer balanceChange(Ctx& c, const Form& form)
 {
-    auto m = signedIn(store, form);
+    Store& store = c.store;
+    auto m = signedIn(c, form);
     if (!m)
         return text(QStringLiteral("no"));
     qint64 amount = 0;
@@ -372,9 +418,10 @@ Answer balanceChange(Store& store, const Form& form)
     return text(store.saveMember(*m) ? QStringLiteral("ok") : QStringLiteral("fail"));
 }
 
-Answer profileSave(Store& store, const Form& form)
+Answer profileSave(Ctx& c, const Form& form)
 {
-    auto m = signedIn(store, form);
+    Store& store = c.store;
+    auto m = signedIn(c, form);
     if (!m)
         return text(QStringLiteral("no"));
     QStringList info;
@@ -389,9 +436,10 @@ Answer profileSave(Store& store, const Form& form)
 }
 
 // Debit and credit in the request's one transaction: a write that fails fails both.
-Answer transfer(Store& store, const Form& form)
+Answer transfer(Ctx& c, const Form& form)
 {
-    auto from = signedIn(store, form);
+    Store& store = c.store;
+    auto from = signedIn(c, form);
     if (!from)
         return text(QStringLiteral("no"));
     qint64 amount = 0;
@@ -409,25 +457,26 @@ Answer transfer(Store& store, const Form& form)
     return text(store.saveMember(*from) && store.saveMember(*to) ? QStringLiteral("ok") : QStringLiteral("fail"));
 }
 
-Answer account(Store& store, const Form& form, Kind kind)
+Answer account(Ctx& c, const Form& form, Kind kind)
 {
+    Store& store = c.store;
     switch (kind) {
-    case Kind::Login: return login(store, form);
+    case Kind::Login: return login(c, form);
     case Kind::MemberCount: return text(QStringLiteral("$%1$").arg(store.memberCount()));
     case Kind::BalanceRead: {
         const auto m = store.member(form.value("nick"));
         return text(m ? QStringLiteral("$%1$").arg(m->r04) : QStringLiteral("no"));
     }
-    case Kind::BalanceChange: return balanceChange(store, form);
+    case Kind::BalanceChange: return balanceChange(c, form);
     case Kind::ProfileRead: {
         const auto m = store.member(form.value("nick"));
         return text(m ? QLatin1Char('$') + m->info.join(QLatin1Char('~')) + QLatin1Char('$') : QStringLiteral("no"));
     }
-    case Kind::ProfileSave: return profileSave(store, form);
-    case Kind::Transfer: return transfer(store, form);
-    case Kind::Register: return registerMember(store, form);
-    case Kind::GameSave: return gameSave(store, form);
-    case Kind::GameRead: return gameRead(store, form);
+    case Kind::ProfileSave: return profileSave(c, form);
+    case Kind::Transfer: return transfer(c, form);
+    case Kind::Register: return registerMember(c, form);
+    case Kind::GameSave: return gameSave(c, form);
+    case Kind::GameRead: return gameRead(c, form);
     case Kind::Place: {
         double r = 0;
         const QString code = form.gameCodeWith("rating");
@@ -608,8 +657,9 @@ QList<Part> multipartParts(const HttpRequestData& request)
     return parts;
 }
 
-Answer upload(Store& store, const HttpRequestData& request)
+Answer upload(Ctx& c, const HttpRequestData& request)
 {
+    Store& store = c.store;
     QString fileName, nick, pw;
     QByteArray data;
     for (const Part& p : multipartParts(request)) {
@@ -627,7 +677,7 @@ Answer upload(Store& store, const HttpRequestData& request)
     if (!fileName.endsWith(QLatin1String(".jpg")) || !JpegSize(data, w, h) || w != 200 || h != 250)
         return plain(200, "Refused");
     // Only the member's own photo, proved by the password.
-    const auto m = signedIn(store, nick, pw);
+    const auto m = signedIn(c, nick, pw);
     if (!m || fileName.chopped(4) != m->nick || !store.savePhoto(m->nick, data))
         return plain(200, "Refused");
     return plain(200, "Ok");
@@ -850,18 +900,21 @@ Kind Classify(const HttpRequestData& request)
     return Kind::Unknown;
 }
 
-Answer Handle(Store& store, const HttpRequestData& request, Kind kind, const ProtocolOptions& options)
+namespace {
+
+Answer handle(Ctx& c, const HttpRequestData& request, Kind kind, const ProtocolOptions& options)
 {
+    Store& store = c.store;
     switch (kind) {
     case Kind::Register: case Kind::Login: case Kind::GameRead: case Kind::GameSave: case Kind::Place:
     case Kind::MemberCount: case Kind::TopTen: case Kind::BalanceRead: case Kind::BalanceChange:
     case Kind::ProfileRead: case Kind::ProfileSave: case Kind::Transfer:
-        return account(store, Form(request.body), kind);
+        return account(c, Form(request.body), kind);
     case Kind::WorldCount: case Kind::WorldSubmit: case Kind::WorldOwn: case Kind::WorldTopTen:
         return world(store, request, kind);
     case Kind::StatRead: case Kind::StatLike: case Kind::Stat12: case Kind::TableRead: case Kind::Table40:
         return counters(store, Form(request.body), kind);
-    case Kind::Upload: return upload(store, request);
+    case Kind::Upload: return upload(c, request);
     case Kind::Avatar: return avatar(store, request);
     case Kind::TopUp:
         return text(QStringLiteral("<html><body><p>This local server takes no payments. A balance changes with "
@@ -872,6 +925,31 @@ Answer Handle(Store& store, const HttpRequestData& request, Kind kind, const Pro
     }
     return plain(404, "Not Found");
 }
+
+} // namespace
+
+Answer Handle(Store& store, const HttpRequestData& request, Kind kind, const ProtocolOptions& options,
+              const KeyWork& done)
+{
+    Ctx c{store, done, {}};
+    Answer answer = handle(c, request, kind, options);
+    if (c.need.need != KeyWork::None) {
+        // Nothing was written: the request runs again once the key is derived.
+        answer = Answer{};
+        answer.work = c.need;
+    }
+    return answer;
+}
+
+void Derive(KeyWork& work)
+{
+    if (work.need == KeyWork::Check)
+        work.good = CheckPassword(work.stored, work.password);
+    else if (work.need == KeyWork::Hash)
+        work.hash = HashPassword(work.password);
+    work.done = true;
+}
+
 
 qint64 PostOperatorLine(Store& store, const QString& message)
 {

@@ -14,6 +14,10 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -97,11 +101,22 @@ int port(const QString& base)
     return base.mid(base.lastIndexOf(QLatin1Char(':')) + 1).toInt();
 }
 
-int connectTo(int port, bool blocking, int waitSeconds = 5)
+// from: the loopback address the connection comes from (127.0.0.x stands for another
+// machine); 0 leaves it to the system.
+int connectTo(int port, bool blocking, int waitSeconds = 5, quint32 from = 0)
 {
     const int fd = socket(AF_INET, SOCK_STREAM | (blocking ? 0 : SOCK_NONBLOCK), 0);
     if (fd < 0)
         return -1;
+    if (from) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(from);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+            ::close(fd);
+            return -1;
+        }
+    }
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(quint16(port));
@@ -120,9 +135,9 @@ int connectTo(int port, bool blocking, int waitSeconds = 5)
 
 // Sends a whole request over a plain blocking socket and reads what comes back until
 // the server closes; a server that hangs up early leaves the reply short.
-QByteArray rawExchange(int port, const QByteArray& request)
+QByteArray rawExchange(int port, const QByteArray& request, quint32 from = 0)
 {
-    const int fd = connectTo(port, true);
+    const int fd = connectTo(port, true, 5, from);
     if (fd < 0)
         return {};
     for (qsizetype sent = 0; sent < request.size();) {
@@ -333,6 +348,39 @@ TEST(ServerProgram, TheLogPrintsTheRequestLineEscaped)
     for (const char c : out)
         EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "byte " << int(uchar(c)) << " in " << out.toStdString();
     EXPECT_EQ(out, QByteArray("404 unknown GET /a\\x1b[2J\\x0dforged\\x7f\\xe9\\x5c"));
+}
+
+TEST(ServerProgram, AnswersOtherRequestsWhileWrongPasswordsAreChecked)
+{
+    QTemporaryDir dir;
+    ServerProgram server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
+                          dir.filePath(QStringLiteral("online.sqlite"))});
+    const QString base = server.base();
+    ASSERT_FALSE(base.isEmpty());
+    ASSERT_EQ(post(base + "/acc.php", Registration), QByteArray("ok"));
+    // Each wrong password costs a key derivation; the clients come from addresses of
+    // their own, so no allowance of one address stops them.
+    constexpr int Clients = 48;
+    std::atomic<int> finished{0};
+    std::atomic<int> loginsBeforeStatus{-1};
+    std::vector<std::thread> clients;
+    for (int c = 0; c < Clients; ++c)
+        clients.emplace_back([&, c] {
+            const QByteArray body = "nick=Bob&pw=wrong" + QByteArray::number(c) + "&label0=0";
+            const QByteArray reply = rawExchange(port(base),
+                                                 "POST /acc.php HTTP/1.1\r\nContent-Length: " +
+                                                     QByteArray::number(body.size()) + "\r\n\r\n" + body,
+                                                 0x7F000100u + quint32(c));
+            EXPECT_TRUE(reply.endsWith("\r\n\r\nno")) << reply.toStdString();
+            ++finished;
+        });
+    QThread::msleep(30);
+    const QByteArray status = rawExchange(port(base), "GET /status.txt HTTP/1.1\r\n\r\n");
+    loginsBeforeStatus = finished.load();
+    for (auto& t : clients)
+        t.join();
+    EXPECT_TRUE(status.startsWith("HTTP/1.1 200")) << status.toStdString();
+    EXPECT_LT(loginsBeforeStatus.load(), Clients / 2) << "the status page waited for the password checks";
 }
 
 } // namespace
