@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <sys/socket.h>
+
 namespace VardelinServer {
 
 namespace {
@@ -138,7 +140,11 @@ void OnlineServer::onNewConnection()
         connections_.insert(socket, Connection{{}, now(), false});
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            connections_.remove(socket);
+            const auto it = connections_.find(socket);
+            if (it != connections_.end()) {
+                release(*it);
+                connections_.erase(it);
+            }
             socket->deleteLater();
         });
     }
@@ -159,9 +165,19 @@ void OnlineServer::onAcceptError()
     });
 }
 
+void OnlineServer::release(Connection& connection)
+{
+    heldBytes_ -= connection.buffer.size();
+    connection.buffer = QByteArray();
+}
+
 void OnlineServer::drop(QTcpSocket* socket)
 {
-    connections_.remove(socket);
+    const auto it = connections_.find(socket);
+    if (it != connections_.end()) {
+        release(*it);
+        connections_.erase(it);
+    }
     socket->disconnect(this);
     socket->abort();
     socket->deleteLater();
@@ -176,8 +192,25 @@ void OnlineServer::dropOldest()
             oldest = it.key();
             since = it->since;
         }
-    if (oldest)
-        drop(oldest);
+    if (!oldest)
+        return;
+    const bool answered = connections_.value(oldest).answered;
+    const auto it = connections_.find(oldest);
+    release(*it);
+    connections_.erase(it);
+    oldest->disconnect(this);
+    if (answered) {
+        oldest->abort();
+        oldest->deleteLater();
+        return;
+    }
+    // Its unread bytes taken first, the close is a plain one and the 503 arrives.
+    oldest->readAll();
+    oldest->write(HttpReply(503, "text/plain", "Busy"));
+    oldest->flush();
+    connect(oldest, &QTcpSocket::disconnected, oldest, &QObject::deleteLater);
+    QTimer::singleShot(std::clamp(limits_.deadlineMs / 4, 10, 1000), oldest, [oldest] { oldest->abort(); });
+    oldest->disconnectFromHost();
 }
 
 void OnlineServer::sweep()
@@ -197,21 +230,37 @@ void OnlineServer::sweep()
         refuse(s, 408, "Request Timeout");
 }
 
-void OnlineServer::finish(QTcpSocket* socket, const QByteArray& reply)
+void OnlineServer::finish(QTcpSocket* socket, const QByteArray& reply, bool drain)
 {
     auto it = connections_.find(socket);
     if (it != connections_.end()) {
-        it->buffer = QByteArray();
+        release(*it);
         it->answered = true;
         it->since = now();
     }
     socket->write(reply);
-    socket->disconnectFromHost();
+    if (!drain) {
+        socket->disconnectFromHost();
+        return;
+    }
+    // Closing with bytes still coming would reset the connection, and the client would
+    // lose the answer: close the sending side only, and go on reading (onReadyRead drops
+    // what an answered connection sends) until the client closes or the deadline ends.
+    socket->flush();
+    QPointer<QTcpSocket> guard(socket);
+    auto shut = [guard] {
+        if (guard && guard->bytesToWrite() == 0 && guard->socketDescriptor() >= 0)
+            ::shutdown(int(guard->socketDescriptor()), SHUT_WR);
+    };
+    if (socket->bytesToWrite() == 0)
+        shut();
+    else
+        connect(socket, &QTcpSocket::bytesWritten, this, shut);
 }
 
 void OnlineServer::refuse(QTcpSocket* socket, int status, const QByteArray& body)
 {
-    finish(socket, HttpReply(status, "text/plain", body));
+    finish(socket, HttpReply(status, "text/plain", body), status != 408);
 }
 
 void OnlineServer::onReadyRead(QTcpSocket* socket)
@@ -221,17 +270,28 @@ void OnlineServer::onReadyRead(QTcpSocket* socket)
         socket->readAll();
         return;
     }
-    it->buffer += socket->readAll();
+    // One budget for the bytes all connections hold: a connection that would pass it is
+    // told the server is busy, and what it still sends is read and dropped.
+    if (heldBytes_ + socket->bytesAvailable() > limits_.maxHeldBytes) {
+        refuse(socket, 503, "Busy");
+        socket->readAll();
+        return;
+    }
+    const QByteArray arrived = socket->readAll();
+    heldBytes_ += arrived.size();
+    it->buffer += arrived;
     HttpRequestData request;
+    const qsizetype had = it->buffer.size();
     const ReadResult read =
         ReadHttpRequest(it->buffer, request, [](const HttpRequestData& head) { return MaxBodyOf(PageOf(head)); });
+    heldBytes_ -= had - it->buffer.size();
     switch (read) {
     case ReadResult::Incomplete: return;
     case ReadResult::Complete: break;
     case ReadResult::TooLarge: refuse(socket, 413, "Too large"); return;
     case ReadResult::Malformed: refuse(socket, 400, "Bad request"); return;
     }
-    it->buffer = QByteArray();
+    release(*it);
     if (!MethodFits(PageOf(request), request.method)) {
         LogEntry entry;
         entry.method = request.method;

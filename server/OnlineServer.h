@@ -59,6 +59,9 @@ struct LogOptions {
 struct ConnectionLimits {
     int maxConnections = 1000;   // more evict the oldest
     int deadlineMs = 5000;       // to send a whole request, and again to take the reply
+    // The request bytes all connections hold together; a connection whose bytes would
+    // pass it is told the server is busy (503).
+    qint64 maxHeldBytes = 32 << 20;
     // Key derivations (wrong passwords, registrations) one client address may cost: a
     // burst, then so many a second. Past them its requests get the protocol's refusal.
     int derivationBurst = 10;
@@ -85,6 +88,8 @@ public:
     Store& store() { return store_; }
     ConnectionLimits& limits() { return limits_; }
     int connectionCount() const { return int(connections_.size()); }
+    // Request bytes the connections hold now.
+    qint64 heldBytes() const { return heldBytes_; }
 
     // A fault's nth counts the requests of its kind since the last clearFaults().
     void addFault(Kind kind, const Fault& fault);
@@ -126,10 +131,14 @@ private:
     // Takes one derivation from the address's allowance; false when none is left.
     bool spendDerivation(const QString& address);
     void refundDerivation(const QString& address);
+    // Answers and reads what the client still sends, dropping it, until it closes or
+    // the deadline ends: a client still sending its body then reads the answer.
     void refuse(QTcpSocket* socket, int status, const QByteArray& body);
-    void finish(QTcpSocket* socket, const QByteArray& reply);
+    void finish(QTcpSocket* socket, const QByteArray& reply, bool drain = false);
     void drop(QTcpSocket* socket);
+    // Past the connection cap: the oldest is told the server is busy, then closed.
     void dropOldest();
+    void release(Connection& connection);
     void sweep();
     void record(LogEntry entry);
 
@@ -145,6 +154,7 @@ private:
     QHash<Kind, int> seen_;
     QList<LogEntry> log_;
     QHash<QString, Allowance> allowances_;
+    qint64 heldBytes_ = 0;
     // Key derivations run here, so the server's thread keeps serving while they do.
     QThreadPool* workers_;
 };

@@ -85,7 +85,9 @@ TEST_F(ServerLimitsTest, RegistrationTakesOnlyWhatTheAccountWindowTakes)
     const Case cases[] = {
         {"a nick of one letter", "nick", "B", "fail"},
         {"a nick of 13 letters", "nick", "Abcdefghijklm", "fail"},
-        {"a nick of 900 kB", "nick", QByteArray(900 * 1024, 'a'), ""},
+        // Refused from its head on; the rest of the body is read and dropped, so the
+        // client gets the answer instead of a reset.
+        {"a nick of 900 kB", "nick", QByteArray(900 * 1024, 'a'), "Too large"},
         {"a NUL in the nick", "nick", "Bo%00b", "fail"},
         {"a CR in the nick", "nick", "Bo%0Db", "fail"},
         {"a LF in the nick", "nick", "Bo%0Ab", "fail"},

@@ -383,4 +383,108 @@ TEST(ServerProgram, AnswersOtherRequestsWhileWrongPasswordsAreChecked)
     EXPECT_LT(loginsBeforeStatus.load(), Clients / 2) << "the status page waited for the password checks";
 }
 
+// Sends all of bytes over a blocking socket; false when the server hung up first.
+bool sendAll(int fd, const QByteArray& bytes)
+{
+    for (qsizetype sent = 0; sent < bytes.size();) {
+        const ssize_t n = ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        sent += n;
+    }
+    return true;
+}
+
+// What has come back on fd so far, without waiting longer than waitMs for the first byte.
+QByteArray receivedOn(int fd, int waitMs = 2000)
+{
+    timeval t{waitMs / 1000, (waitMs % 1000) * 1000};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
+    QByteArray reply;
+    char buf[4096];
+    for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;)
+        reply.append(buf, n);
+    return reply;
+}
+
+TEST(ServerProgram, AClientStillSendingARefusedBodyReadsItsAnswer)
+{
+    QTemporaryDir dir;
+    ServerProgram server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
+                          dir.filePath(QStringLiteral("online.sqlite"))});
+    const QString base = server.base();
+    ASSERT_FALSE(base.isEmpty());
+    // Far more than the page takes, and more than the system's buffers hold: refused
+    // from its head on, while the body still comes.
+    const QByteArray body(32 << 20, 'a');
+    const int fd = connectTo(port(base), true);
+    ASSERT_GE(fd, 0);
+    EXPECT_TRUE(sendAll(fd, "POST /upload.php HTTP/1.1\r\nContent-Type: text/plain\r\nContent-Length: " +
+                                QByteArray::number(body.size()) + "\r\n\r\n" + body))
+        << "the server hung up on a client still sending";
+    const QByteArray reply = receivedOn(fd);
+    ::close(fd);
+    EXPECT_TRUE(reply.startsWith("HTTP/1.1 413")) << reply.left(100).toStdString();
+}
+
+TEST(ServerProgram, AllConnectionsTogetherHoldABoundedNumberOfBytes)
+{
+    QTemporaryDir dir;
+    ServerProgram server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
+                          dir.filePath(QStringLiteral("online.sqlite"))});
+    const QString base = server.base();
+    ASSERT_FALSE(base.isEmpty());
+    ASSERT_EQ(post(base + "/acc.php", "label1=0"), QByteArray("$0$"));
+    const qint64 before = server.residentKiB();
+    // Each holds all but the last byte of the largest body a page takes.
+    constexpr int Holders = 150;
+    const QByteArray body((1 << 20) - 1, 'a');
+    const QByteArray head = "POST /upload.php HTTP/1.1\r\nContent-Type: text/plain\r\nContent-Length: " +
+                            QByteArray::number(1 << 20) + "\r\n\r\n";
+    std::vector<int> holders;
+    for (int i = 0; i < Holders; ++i) {
+        const int fd = connectTo(port(base), true);
+        if (fd < 0 || !sendAll(fd, head + body))
+            break;
+        holders.push_back(fd);
+    }
+    EXPECT_EQ(holders.size(), size_t(Holders)) << "every sender got its bytes away";
+    QThread::msleep(500);
+    const qint64 grown = server.residentKiB() - before;
+    // The budget is 32 MiB; without one the 150 MiB sent stay held.
+    EXPECT_LT(grown, 72 * 1024) << "KiB grown from " << before;
+    int busy = 0;
+    for (int fd : holders) {
+        busy += receivedOn(fd, 1).startsWith("HTTP/1.1 503");
+        ::close(fd);
+    }
+    EXPECT_GT(busy, 0) << "past the budget a connection is told the server is busy";
+    EXPECT_EQ(post(base + "/acc.php", "label1=0"), QByteArray("$0$"));
+}
+
+TEST(ServerProgram, AConnectionDroppedPastTheCapIsToldSo)
+{
+    QTemporaryDir dir;
+    // 100 descriptors leave the server room for 36 connections.
+    ServerProgram server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
+                          dir.filePath(QStringLiteral("online.sqlite"))},
+                         {100, false});
+    const QString base = server.base();
+    ASSERT_FALSE(base.isEmpty());
+    std::vector<int> idle;
+    for (int i = 0; i < 40; ++i) {
+        const int fd = connectTo(port(base), true);
+        ASSERT_GE(fd, 0);
+        idle.push_back(fd);
+        ::send(fd, "POST /acc.php HTTP/1.1\r\nContent-Length: 8\r\n", 44, MSG_NOSIGNAL);
+        QThread::msleep(5);
+    }
+    const QByteArray first = receivedOn(idle.front());
+    EXPECT_TRUE(first.startsWith("HTTP/1.1 503")) << first.toStdString();
+    const QByteArray reply = rawExchange(port(base), "POST /acc.php HTTP/1.1\r\nContent-Length: 8\r\n\r\nlabel1=0");
+    EXPECT_TRUE(reply.endsWith("$0$")) << reply.toStdString();
+    for (int fd : idle)
+        ::close(fd);
+}
+
 } // namespace
