@@ -487,4 +487,58 @@ TEST(ServerProgram, AConnectionDroppedPastTheCapIsToldSo)
         ::close(fd);
 }
 
+TEST(ServerProgram, ADatabaseInAReadOnlyFolderOrFileServesReads)
+{
+    struct Case {
+        const char* what;
+        bool folder;   // the folder takes no writes (else only the file)
+    };
+    for (const Case c : {Case{"a read-only folder", true}, Case{"a read-only file", false}}) {
+        QTemporaryDir dir;
+        QFile::setPermissions(dir.path(), QFile::Permissions(0x7777));
+        const QString db = dir.filePath(QStringLiteral("online.sqlite"));
+        {
+            ServerProgram first({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), db});
+            const QString base = first.base();
+            ASSERT_EQ(post(base + "/acc.php", Registration), QByteArray("ok")) << c.what;
+            first.process.terminate();
+            ASSERT_TRUE(first.process.waitForFinished(5000));
+        }
+        {
+            // A member from before passwords were hashed: a good login would hash it.
+            VardelinServer::Store store;
+            ASSERT_TRUE(store.open(db));
+            VardelinServer::Member old;
+            old.nick = QStringLiteral("Old");
+            old.pw = QStringLiteral("plain1");
+            old.city = QStringLiteral("Kazan");
+            for (int i = 0; i < 14; ++i)
+                old.info << QString();
+            ASSERT_TRUE(store.addMember(old));
+        }
+        ASSERT_TRUE(QFile::setPermissions(db, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        if (c.folder)
+            ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::Permissions(0x5555)));
+        ServerProgram server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), db}, {0, true});
+        const QString base = server.base();
+        ASSERT_FALSE(base.isEmpty()) << c.what << ": " << server.process.readAllStandardError().toStdString();
+        QByteArray warning;
+        for (int i = 0; i < 50 && !warning.contains("takes no writes"); ++i) {
+            server.process.waitForReadyRead(100);
+            warning += server.process.readAllStandardError();
+        }
+        EXPECT_TRUE(warning.contains("takes no writes")) << c.what << ": " << warning.toStdString();
+        EXPECT_TRUE(post(base + "/acc.php", "nick=Bob&pw=pass1&label0=0").startsWith("$Moscow")) << c.what;
+        const platform::HttpResult old =
+            platform::httpPostRaw(base + "/acc.php", "nick=Old&pw=plain1&label0=0", "application/x-www-form-urlencoded");
+        EXPECT_EQ(old.status, 200) << c.what;
+        EXPECT_TRUE(old.body.startsWith("$Kazan")) << c.what << ": " << old.body.toStdString();
+        EXPECT_EQ(post(base + "/acc.php", "label1=0"), QByteArray("$2$")) << c.what;
+        const platform::HttpResult write = platform::httpPostRaw(
+            base + "/acc.php", "nick=Bob&pw=pass1&labelqyvsave=0&R04=5", "application/x-www-form-urlencoded");
+        EXPECT_EQ(write.status, 500) << c.what;
+        QFile::setPermissions(dir.path(), QFile::Permissions(0x7777));
+    }
+}
+
 } // namespace
