@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -38,6 +39,15 @@ public:
     {
         process.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/vardelin-server"));
         process.setArguments(args);
+        // Built with the address sanitizer, the child would keep what it frees in a
+        // quarantine of 256 MB, and the memory tests would measure that: a small one
+        // keeps its checks and lets freed bodies go. Other builds ignore the variable.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
+                       QStringLiteral("quarantine_size_mb=4:thread_local_quarantine_size_kb=256"));
+        process.setProcessEnvironment(env);
         process.setChildProcessModifier([limits] {
             if (limits.descriptors) {
                 const rlimit l{limits.descriptors, limits.descriptors};
