@@ -270,12 +270,27 @@ void OnlineServer::onReadyRead(QTcpSocket* socket)
         socket->readAll();
         return;
     }
-    // One budget for the bytes all connections hold: a connection that would pass it is
-    // told the server is busy, and what it still sends is read and dropped.
-    if (heldBytes_ + socket->bytesAvailable() > limits_.maxHeldBytes) {
-        refuse(socket, 503, "Busy");
-        socket->readAll();
-        return;
+    // One budget for the bytes all connections hold. Past it the largest holders are told
+    // the server is busy, so a few large bodies cannot shut out the small requests; what
+    // a refused connection still sends is read and dropped.
+    const qint64 incoming = socket->bytesAvailable();
+    while (heldBytes_ + incoming > limits_.maxHeldBytes) {
+        QTcpSocket* largest = nullptr;
+        qint64 size = it->buffer.size() + incoming;
+        for (auto c = connections_.cbegin(); c != connections_.cend(); ++c)
+            if (!c->answered && c.key() != socket && c->buffer.size() > size) {
+                largest = c.key();
+                size = c->buffer.size();
+            }
+        if (!largest) {
+            refuse(socket, 503, "Busy");
+            socket->readAll();
+            return;
+        }
+        refuse(largest, 503, "Busy");
+        it = connections_.find(socket);
+        if (it == connections_.end() || it->answered)
+            return;
     }
     const QByteArray arrived = socket->readAll();
     heldBytes_ += arrived.size();

@@ -371,26 +371,31 @@ TEST(ServerProgram, AnswersOtherRequestsWhileWrongPasswordsAreChecked)
     // Each wrong password costs a key derivation; the clients come from addresses of
     // their own, so no allowance of one address stops them.
     constexpr int Clients = 48;
+    constexpr int Rounds = 3;
     std::atomic<int> finished{0};
-    std::atomic<int> loginsBeforeStatus{-1};
     std::vector<std::thread> clients;
     for (int c = 0; c < Clients; ++c)
         clients.emplace_back([&, c] {
-            const QByteArray body = "nick=Bob&pw=wrong" + QByteArray::number(c) + "&label0=0";
-            const QByteArray reply = rawExchange(port(base),
-                                                 "POST /acc.php HTTP/1.1\r\nContent-Length: " +
-                                                     QByteArray::number(body.size()) + "\r\n\r\n" + body,
-                                                 0x7F000100u + quint32(c));
-            EXPECT_TRUE(reply.endsWith("\r\n\r\nno")) << reply.toStdString();
-            ++finished;
+            for (int n = 0; n < Rounds; ++n) {
+                const QByteArray body = "nick=Bob&pw=wrong" + QByteArray::number(c * Rounds + n) + "&label0=0";
+                const QByteArray reply = rawExchange(port(base),
+                                                     "POST /acc.php HTTP/1.1\r\nContent-Length: " +
+                                                         QByteArray::number(body.size()) + "\r\n\r\n" + body,
+                                                     0x7F000100u + quint32(c));
+                EXPECT_TRUE(reply.endsWith("\r\n\r\nno")) << reply.toStdString();
+                ++finished;
+            }
         });
-    QThread::msleep(30);
+    QThread::msleep(50);
+    // A server that checks passwords on its own thread answers the status page after the
+    // checks already waiting; one that checks them on workers answers it at once.
+    const int before = finished;
     const QByteArray status = rawExchange(port(base), "GET /status.txt HTTP/1.1\r\n\r\n");
-    loginsBeforeStatus = finished.load();
+    const int during = finished - before;
     for (auto& t : clients)
         t.join();
     EXPECT_TRUE(status.startsWith("HTTP/1.1 200")) << status.toStdString();
-    EXPECT_LT(loginsBeforeStatus.load(), Clients / 2) << "the status page waited for the password checks";
+    EXPECT_LT(during, Clients / 4) << "password checks answered while the status page waited";
 }
 
 // Sends all of bytes over a blocking socket; false when the server hung up first.
