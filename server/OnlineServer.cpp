@@ -266,7 +266,7 @@ void OnlineServer::refuse(QTcpSocket* socket, int status, const QByteArray& body
 void OnlineServer::onReadyRead(QTcpSocket* socket)
 {
     auto it = connections_.find(socket);
-    if (it == connections_.end() || it->answered) {
+    if (it == connections_.end() || it->answered || it->deriving) {
         socket->readAll();
         return;
     }
@@ -432,6 +432,8 @@ void OnlineServer::run(QTcpSocket* socket, Pending p, const KeyWork& done)
             work.refused = true;
             answer = runInStore(p, work);
         } else {
+            if (const auto c = connections_.find(socket); c != connections_.end())
+                c->deriving = true;
             QPointer<QTcpSocket> guard(socket);
             workers_->start([this, guard, work, p = std::move(p), address]() mutable {
                 Derive(work);
@@ -441,9 +443,10 @@ void OnlineServer::run(QTcpSocket* socket, Pending p, const KeyWork& done)
                         // A good password costs its address nothing.
                         if (work.need == KeyWork::Check && work.good)
                             refundDerivation(address);
-                        const auto it = guard ? connections_.constFind(guard.data()) : connections_.constEnd();
-                        if (it == connections_.constEnd() || it->answered)
+                        const auto it = guard ? connections_.find(guard.data()) : connections_.end();
+                        if (it == connections_.end() || it->answered)
                             return;
+                        it->deriving = false;
                         run(guard.data(), std::move(p), work);
                     },
                     Qt::QueuedConnection);

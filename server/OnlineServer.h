@@ -109,6 +109,7 @@ private:
         QByteArray buffer;
         qint64 since = 0;      // when its current deadline began
         bool answered = false;
+        bool deriving = false;   // its request waits for a worker: nothing more is read
     };
     // One request between its runs: what respond() had decided before the derivation.
     struct Pending {
