@@ -15,6 +15,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -457,22 +458,38 @@ TEST(ServerProgram, AllConnectionsTogetherHoldABoundedNumberOfBytes)
     const QByteArray head = "POST /upload.php HTTP/1.1\r\nContent-Type: text/plain\r\nContent-Length: " +
                             QByteArray::number(1 << 20) + "\r\n\r\n";
     std::vector<int> holders;
+    std::vector<QByteArray> answers;
+    // What has come back so far, read as it comes: a slow server's deadline could close
+    // an answered connection before the end.
+    auto collect = [&] {
+        char buf[512];
+        for (size_t h = 0; h < holders.size(); ++h)
+            for (ssize_t n; (n = ::recv(holders[h], buf, sizeof buf, MSG_DONTWAIT)) > 0;)
+                answers[h].append(buf, n);
+    };
     for (int i = 0; i < Holders; ++i) {
         const int fd = connectTo(port(base), true);
         if (fd < 0 || !sendAll(fd, head + body))
             break;
         holders.push_back(fd);
+        answers.emplace_back();
+        collect();
     }
     EXPECT_EQ(holders.size(), size_t(Holders)) << "every sender got its bytes away";
-    QThread::msleep(500);
-    const qint64 grown = server.residentKiB() - before;
-    // The budget is 32 MiB; without one the 150 MiB sent stay held.
-    EXPECT_LT(grown, 72 * 1024) << "KiB grown from " << before;
+    // The system's buffers took the bytes; the server reads them as fast as it can.
     int busy = 0;
-    for (int fd : holders) {
-        busy += receivedOn(fd, 1).startsWith("HTTP/1.1 503");
-        ::close(fd);
+    for (int wait = 0; wait < 40 && busy == 0; ++wait) {
+        QThread::msleep(100);
+        collect();
+        busy = int(std::count_if(answers.begin(), answers.end(),
+                                 [](const QByteArray& a) { return a.startsWith("HTTP/1.1 503"); }));
     }
+    QThread::msleep(300);
+    // The budget is 32 MiB; without one the 150 MiB sent stay held.
+    const qint64 peak = server.rssField("VmHWM:").split(QLatin1Char(' ')).value(0).toLongLong();
+    EXPECT_LT(peak - before, 72 * 1024) << "KiB at the peak, from " << before;
+    for (int fd : holders)
+        ::close(fd);
     EXPECT_GT(busy, 0) << "past the budget a connection is told the server is busy";
     EXPECT_EQ(post(base + "/acc.php", "label1=0"), QByteArray("$0$"));
 }
