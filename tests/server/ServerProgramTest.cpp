@@ -491,7 +491,9 @@ TEST(ServerProgram, AllConnectionsTogetherHoldABoundedNumberOfBytes)
     for (int fd : holders)
         ::close(fd);
     EXPECT_GT(busy, 0) << "past the budget a connection is told the server is busy";
-    EXPECT_EQ(post(base + "/acc.php", "label1=0"), QByteArray("$0$"));
+    const platform::HttpResult after =
+        platform::httpPostRaw(base + "/acc.php", "label1=0", "application/x-www-form-urlencoded");
+    EXPECT_EQ(after.body, QByteArray("$0$")) << after.status << " " << after.error.toStdString();
 }
 
 TEST(ServerProgram, AConnectionDroppedPastTheCapIsToldSo)
