@@ -194,7 +194,7 @@ bool int32(const QString& text, qint64& value)
 
 // The best deal of any game scores 700 (a Blue Tulip won in the first pass with no move,
 // Uncle Pelk won in one pass with none); a rating is the mean deal score plus a tenth of
-// the deals counted, so it stays below 700 + Kon / 10. Deal scores are 32-bit.
+// the deals counted, so it is at most 700 + Kon / 10. Deal scores are 32-bit.
 constexpr double BestDealScore = 700;
 
 bool rating(const QString& text, double& value, qint64 kon = IntMax)

@@ -73,4 +73,29 @@ TEST_F(ServerAllowanceTest, RegistrationsFromOneAddressAreAFewASecond)
     EXPECT_EQ(postFrom(port, "127.0.0.6", "label1=0"), "$" + QByteArray::number(stored + 1) + "$");
 }
 
+TEST_F(ServerAllowanceTest, ARequestWaitingForItsPasswordCheckIsItsConnectionsOnlyOne)
+{
+    ASSERT_EQ(postFrom(server->port(), "127.0.0.2", registration("Bob")), QByteArray("ok"));
+    // A second request sent behind the first on the same connection while the first
+    // waits for its key derivation: the connection still gets one answer.
+    const QByteArray first = "nick=Bob&pw=wrong&label0=0";
+    const QByteArray second = "POST /acc.php HTTP/1.1\r\nContent-Length: 8\r\n\r\nlabel1=0";
+    QTcpSocket socket;
+    QByteArray reply;
+    QEventLoop loop;
+    QObject::connect(&socket, &QTcpSocket::connected, [&] {
+        socket.write("POST /acc.php HTTP/1.1\r\nContent-Length: " + QByteArray::number(first.size()) + "\r\n\r\n" +
+                     first);
+        socket.flush();
+        QTimer::singleShot(5, &socket, [&] { socket.write(second); });
+    });
+    QObject::connect(&socket, &QTcpSocket::readyRead, [&] { reply += socket.readAll(); });
+    QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    socket.connectToHost(QHostAddress::LocalHost, server->port());
+    loop.exec();
+    EXPECT_EQ(reply.count("HTTP/1.1 "), 1) << reply.toStdString();
+    EXPECT_TRUE(reply.endsWith("\r\n\r\nno")) << reply.toStdString();
+}
+
 } // namespace
