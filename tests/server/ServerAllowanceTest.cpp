@@ -40,7 +40,16 @@ QByteArray registration(const QByteArray& nick)
            "R01=x&R02=x&R03=x&R04=0&R05=0&R06=0";
 }
 
-using ServerAllowanceTest = testsupport::OnlineServerFixture;
+class ServerAllowanceTest : public testsupport::OnlineServerFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(OnlineServerFixture::SetUp());
+        // The program's burst, refilled slowly, so the test does not race the refill.
+        server->limits().derivationBurst = 10;
+        server->limits().derivationsPerSecond = 1;
+    }
+};
 
 TEST_F(ServerAllowanceTest, WrongPasswordsFromOneAddressSpendItsAllowanceOnly)
 {
