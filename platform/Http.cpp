@@ -299,15 +299,25 @@ HttpResult httpPostRaw(const QString& url, const QByteArray& body, const QByteAr
     return send(r);
 }
 
-QByteArray httpMultipartBody(const QByteArray& fileBytes, const QString& fileName,
+QByteArray httpMultipartBody(const HttpFormFields& fields, const QByteArray& fileBytes, const QString& fileName,
                              const QByteArray& fileContentType, const QByteArray& boundary,
                              QByteArray& contentType)
 {
-    QByteArray safeName = platform::cp1251::fromUnicode(fileName);
-    safeName.replace('"', '_').replace('\r', '_').replace('\n', '_');
+    // A name is a header value: no quote or line break may end it early.
+    auto headerSafe = [](const QString& text) {
+        QByteArray bytes = platform::cp1251::fromUnicode(text);
+        bytes.replace('"', '_').replace('\r', '_').replace('\n', '_');
+        return bytes;
+    };
     QByteArray body;
+    for (const auto& [name, value] : fields) {
+        body += "--" + boundary + "\r\n";
+        body += "Content-Disposition: form-data; name=\"" + headerSafe(name) + "\"\r\n\r\n";
+        body += platform::cp1251::fromUnicode(value);
+        body += "\r\n";
+    }
     body += "--" + boundary + "\r\n";
-    body += "Content-Disposition: form-data; name=\"file\"; filename=\"" + safeName + "\"\r\n";
+    body += "Content-Disposition: form-data; name=\"file\"; filename=\"" + headerSafe(fileName) + "\"\r\n";
     body += "Content-Type: " + (fileContentType.isEmpty() ? QByteArray("application/octet-stream") : fileContentType) +
             "\r\n\r\n";
     body += fileBytes;
@@ -316,13 +326,19 @@ QByteArray httpMultipartBody(const QByteArray& fileBytes, const QString& fileNam
     return body;
 }
 
-HttpResult httpPostMultipart(const QString& url, const QByteArray& fileBytes, const QString& fileName,
-                             const QByteArray& fileContentType, const HttpOptions& options)
+HttpResult httpPostMultipart(const QString& url, const HttpFormFields& fields, const QByteArray& fileBytes,
+                             const QString& fileName, const QByteArray& fileContentType, const HttpOptions& options)
 {
     QByteArray boundary = "----Vardelin" + QUuid::createUuid().toByteArray(QUuid::Id128);
     QByteArray contentType;
-    const QByteArray body = httpMultipartBody(fileBytes, fileName, fileContentType, boundary, contentType);
+    const QByteArray body = httpMultipartBody(fields, fileBytes, fileName, fileContentType, boundary, contentType);
     return httpPostRaw(url, body, contentType, options);
+}
+
+HttpResult httpPostMultipart(const QString& url, const QByteArray& fileBytes, const QString& fileName,
+                             const QByteArray& fileContentType, const HttpOptions& options)
+{
+    return httpPostMultipart(url, {}, fileBytes, fileName, fileContentType, options);
 }
 
 } // namespace platform

@@ -96,11 +96,16 @@ QByteArray httpFormBody(const HttpFormFields& fields);
 HttpResult httpPostRaw(const QString& url, const QByteArray& body, const QByteArray& contentType,
                        const HttpOptions& options = {});
 
-// multipart/form-data with one file part named "file".
+// multipart/form-data: the text fields in order (values as code page 1251 bytes), then
+// one file part named "file".
+HttpResult httpPostMultipart(const QString& url, const HttpFormFields& fields, const QByteArray& fileBytes,
+                             const QString& fileName, const QByteArray& fileContentType,
+                             const HttpOptions& options = {});
+// The same with no text fields.
 HttpResult httpPostMultipart(const QString& url, const QByteArray& fileBytes, const QString& fileName,
                              const QByteArray& fileContentType, const HttpOptions& options = {});
 // The multipart body and its content type (with the boundary) as httpPostMultipart sends them.
-QByteArray httpMultipartBody(const QByteArray& fileBytes, const QString& fileName,
+QByteArray httpMultipartBody(const HttpFormFields& fields, const QByteArray& fileBytes, const QString& fileName,
                              const QByteArray& fileContentType, const QByteArray& boundary,
                              QByteArray& contentType);
 

@@ -61,10 +61,10 @@ TEST_F(ServerRoundTripTest, AccountRequestsFillTheirRecords)
     Online::ServerLogin(account(), QStringLiteral("Ann"), QStringLiteral("wrong"), ok, u);
     EXPECT_FALSE(ok);
 
-    EXPECT_TRUE(Online::ServerSaveBalance(account(), QStringLiteral("Ann"), 150, ok));
+    EXPECT_TRUE(Online::ServerSaveBalance(account(), QStringLiteral("Ann"), QStringLiteral("secret"), 150, ok));
     EXPECT_EQ(Online::ServerReadBalance(account(), QStringLiteral("Ann"), ok), 150);
     EXPECT_TRUE(ok);
-    EXPECT_FALSE(Online::ServerSaveBalance(account(), QStringLiteral("Ann"), -151, ok));
+    EXPECT_FALSE(Online::ServerSaveBalance(account(), QStringLiteral("Ann"), QStringLiteral("secret"), -151, ok));
     EXPECT_EQ(Online::ServerPlayerCount(account(), ok), 2);
 
     Online::TQyvGame g;
@@ -95,7 +95,7 @@ TEST_F(ServerRoundTripTest, AccountRequestsFillTheirRecords)
     info.Name1 = QStringLiteral("Ann");
     info.About = QStringLiteral("I play every day");
     info.YouTube = QStringLiteral("yt");
-    ASSERT_TRUE(Online::ServerSaveInfo(account(), QStringLiteral("Ann"), info, ok));
+    ASSERT_TRUE(Online::ServerSaveInfo(account(), QStringLiteral("Ann"), QStringLiteral("secret"), info, ok));
     Online::TInfo14 read;
     Online::ServerReadInfo(account(), QStringLiteral("Ann"), ok, read);
     EXPECT_EQ(read.About, info.About);
