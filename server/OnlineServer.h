@@ -17,7 +17,9 @@
 #include <QList>
 #include <QObject>
 #include <functional>
+#include <optional>
 
+class QThreadPool;
 class QTcpServer;
 class QTcpSocket;
 class QTimer;
@@ -44,6 +46,10 @@ struct LogEntry {
     QByteArray header(const QByteArray& name) const { return headers.value(name.toLower()); }
 };
 
+// Bytes of a request as the operator's terminal may show them: printable ASCII as it is,
+// everything else (a CR that would forge a line, an escape sequence) and "\\" as \xNN.
+QByteArray EscapedForLog(const QByteArray& bytes);
+
 struct LogOptions {
     int lines = 0;        // the last so many requests; 0 keeps none
     int bodyBytes = -1;   // -1 keeps no headers and no body; else headers and up to so many body bytes
@@ -53,6 +59,13 @@ struct LogOptions {
 struct ConnectionLimits {
     int maxConnections = 1000;   // more evict the oldest
     int deadlineMs = 5000;       // to send a whole request, and again to take the reply
+    // The request bytes all connections hold together; a connection whose bytes would
+    // pass it is told the server is busy (503).
+    qint64 maxHeldBytes = 32 << 20;
+    // Key derivations (wrong passwords, registrations) one client address may cost: a
+    // burst, then so many a second. Past them its requests get the protocol's refusal.
+    int derivationBurst = 10;
+    double derivationsPerSecond = 5;
 };
 
 class OnlineServer : public QObject {
@@ -75,6 +88,8 @@ public:
     Store& store() { return store_; }
     ConnectionLimits& limits() { return limits_; }
     int connectionCount() const { return int(connections_.size()); }
+    // Request bytes the connections hold now.
+    qint64 heldBytes() const { return heldBytes_; }
 
     // A fault's nth counts the requests of its kind since the last clearFaults().
     void addFault(Kind kind, const Fault& fault);
@@ -95,14 +110,35 @@ private:
         qint64 since = 0;      // when its current deadline began
         bool answered = false;
     };
+    // One request between its runs: what respond() had decided before the derivation.
+    struct Pending {
+        HttpRequestData request;
+        Kind kind = Kind::Unknown;
+        LogEntry entry;
+        std::optional<Fault> fault;
+    };
+    struct Allowance {
+        double left = 0;
+        qint64 at = 0;
+    };
     void onNewConnection();
     void onAcceptError();
     void onReadyRead(QTcpSocket* socket);
     void respond(QTcpSocket* socket, const HttpRequestData& request);
+    void run(QTcpSocket* socket, Pending pending, const KeyWork& done);
+    Answer runInStore(const Pending& pending, const KeyWork& done);
+    void complete(QTcpSocket* socket, Pending& pending, Answer answer);
+    // Takes one derivation from the address's allowance; false when none is left.
+    bool spendDerivation(const QString& address);
+    void refundDerivation(const QString& address);
+    // Answers and reads what the client still sends, dropping it, until it closes or
+    // the deadline ends: a client still sending its body then reads the answer.
     void refuse(QTcpSocket* socket, int status, const QByteArray& body);
-    void finish(QTcpSocket* socket, const QByteArray& reply);
+    void finish(QTcpSocket* socket, const QByteArray& reply, bool drain = false);
     void drop(QTcpSocket* socket);
+    // Past the connection cap: the oldest is told the server is busy, then closed.
     void dropOldest();
+    void release(Connection& connection);
     void sweep();
     void record(LogEntry entry);
 
@@ -117,6 +153,10 @@ private:
     QMultiHash<Kind, Fault> faults_;
     QHash<Kind, int> seen_;
     QList<LogEntry> log_;
+    QHash<QString, Allowance> allowances_;
+    qint64 heldBytes_ = 0;
+    // Key derivations run here, so the server's thread keeps serving while they do.
+    QThreadPool* workers_;
 };
 
 } // namespace VardelinServer

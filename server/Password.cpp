@@ -91,23 +91,36 @@ bool CheckPassword(const QString& stored, const QString& password)
     return !salt.isEmpty() && sameBytes(derive(password, salt, rounds), key);
 }
 
-bool CheckMemberPassword(const QString& nick, const QString& stored, const QString& password)
+bool RememberedPassword(const QString& nick, const QString& stored, const QString& password)
 {
     if (!IsPasswordHash(stored))
-        return CheckPassword(stored, password);
-    const QByteArray mac = macOf(password);
-    {
-        QMutexLocker lock(&rememberedLock);
-        const auto it = remembered.constFind(nick);
-        if (it != remembered.constEnd() && it->stored == stored && sameBytes(it->mac, mac))
-            return true;
-    }
-    if (!CheckPassword(stored, password))
         return false;
+    const QByteArray mac = macOf(password);
+    QMutexLocker lock(&rememberedLock);
+    const auto it = remembered.constFind(nick);
+    return it != remembered.constEnd() && it->stored == stored && sameBytes(it->mac, mac);
+}
+
+void RememberPassword(const QString& nick, const QString& stored, const QString& password)
+{
+    if (!IsPasswordHash(stored))
+        return;
+    const QByteArray mac = macOf(password);
     QMutexLocker lock(&rememberedLock);
     if (remembered.size() >= RememberedMembers)
         remembered.clear();
     remembered.insert(nick, Remembered{stored, mac});
+}
+
+bool CheckMemberPassword(const QString& nick, const QString& stored, const QString& password)
+{
+    if (!IsPasswordHash(stored))
+        return CheckPassword(stored, password);
+    if (RememberedPassword(nick, stored, password))
+        return true;
+    if (!CheckPassword(stored, password))
+        return false;
+    RememberPassword(nick, stored, password);
     return true;
 }
 

@@ -16,5 +16,8 @@ bool CheckPassword(const QString& stored, const QString& password);
 // carries the password again, and then costs one keyed hash instead of a key derivation.
 // The memory holds keyed hashes under a key of this process's own, never a password.
 bool CheckMemberPassword(const QString& nick, const QString& stored, const QString& password);
+// The memory of good checks alone: true when one is remembered (no derivation is made).
+bool RememberedPassword(const QString& nick, const QString& stored, const QString& password);
+void RememberPassword(const QString& nick, const QString& stored, const QString& password);
 
 } // namespace VardelinServer

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -120,10 +121,32 @@ bool fits(const QString& text, const Rule& rule)
     return true;
 }
 
-// The administrator's nick in the chat is the operator's alone.
+// What a nick looks like, letter for letter: Cyrillic letters that look Latin read as
+// those, case is folded, and digits and letters that pass for each other are one.
+QString lookalike(const QString& nick)
+{
+    static const QString cyrillic = QString::fromUtf8("АВЕКМНОРСТХУаеорсухкмнтвіїјѕԁԛԝЁё");
+    static const QString latin = QStringLiteral("abekmhopctxyaeopcyxkmhtbiijsdqwee");
+    QString out;
+    for (QChar c : nick) {
+        const qsizetype i = cyrillic.indexOf(c);
+        if (i >= 0)
+            c = latin[i];
+        c = c.toLower();
+        if (c == QLatin1Char('0'))
+            c = QLatin1Char('o');
+        else if (c == QLatin1Char('1') || c == QLatin1Char('i') || c == QLatin1Char('|'))
+            c = QLatin1Char('l');
+        out += c;
+    }
+    return out.replace(QLatin1String("rn"), QLatin1String("m")).replace(QLatin1String("vv"), QLatin1String("w"));
+}
+
+// The administrator's nick is the operator's alone, and so is every nick that looks like it.
 bool reserved(const QString& nick)
 {
-    return nick.compare(QLatin1String(OperatorNick), Qt::CaseInsensitive) == 0;
+    static const QString own = lookalike(QString::fromLatin1(OperatorNick));
+    return lookalike(nick) == own;
 }
 
 // A sex letter as the windows send it; "#" where none is known.
@@ -169,16 +192,34 @@ bool int32(const QString& text, qint64& value)
     return ok && !text.startsWith(QLatin1Char('+')) && value >= IntMin && value <= IntMax;
 }
 
-bool rating(const QString& text, double& value)
+// The best deal of any game scores 700 (a Blue Tulip won in the first pass with no move,
+// Uncle Pelk won in one pass with none); a rating is the mean deal score plus a tenth of
+// the deals counted, so it stays below 700 + Kon / 10. Deal scores are 32-bit.
+constexpr double BestDealScore = 700;
+
+bool rating(const QString& text, double& value, qint64 kon = IntMax)
 {
     bool ok = false;
     value = text.toDouble(&ok);
-    return ok && std::isfinite(value);
+    return ok && std::isfinite(value) && value >= double(IntMin) &&
+           value <= BestDealScore + double(std::max<qint64>(kon, 0)) / 10;
 }
 
+// Up to 15 significant digits in plain decimals, as the client writes a rating: never an
+// exponent, which the client's reading takes for a decimal point.
 QString number(double x)
 {
-    return QString::number(x, 'g', 15);
+    if (!std::isfinite(x) || std::fabs(x) < 0.00001)
+        return QStringLiteral("0");
+    const int decimals = std::clamp(14 - int(std::floor(std::log10(std::fabs(x)))), 0, 30);
+    QString text = QString::number(x, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
 Answer text(const QString& body)
@@ -204,8 +245,28 @@ const int profileLengths[] = {20, 20, 50, 20, 50, 50, 50, 50, 50, 50, 60, 50, 50
 
 // --- account service ---
 
-Answer registerMember(Store& store, const Form& form)
+// One run of a request: the store, the key derivation made for an earlier run, and the
+// one this run asks for.
+struct Ctx {
+    Store& store;
+    const KeyWork& done;
+    KeyWork need;
+};
+
+// The stored form of a new password; empty when it is still to be derived (c.need) or the
+// derivation was refused.
+QString hashed(Ctx& c, const QString& pw)
 {
+    const KeyWork& d = c.done;
+    if (d.done && d.need == KeyWork::Hash && d.password == pw)
+        return d.refused ? QString() : d.hash;
+    c.need = KeyWork{KeyWork::Hash, QString(), QString(), pw};
+    return QString();
+}
+
+Answer registerMember(Ctx& c, const Form& form)
+{
+    Store& store = c.store;
     Member m;
     QString* texts[] = {&m.nick, &m.pw, &m.city, &m.country1, &m.country2, &m.sex, &m.email, &m.dater,
                         &m.r01, &m.r02, &m.r03};
@@ -219,41 +280,68 @@ Answer registerMember(Store& store, const Form& form)
                        fits(m.r03, WordRule);
     if (!valid)
         return text(QStringLiteral("fail"));
-    qint64* numbers[] = {&m.r04, &m.r05, &m.r06};
-    const char* numberNames[] = {"R04", "R05", "R06"};
-    for (int i = 0; i < 3; ++i) {
+    // A new member starts with nothing, whatever the form says the balance is.
+    m.r04 = 0;
+    qint64* numbers[] = {&m.r05, &m.r06};
+    const char* numberNames[] = {"R05", "R06"};
+    for (int i = 0; i < 2; ++i) {
         const QString v = form.value(numberNames[i]);
         if (!v.isEmpty() && !int32(v, *numbers[i]))
             return text(QStringLiteral("fail"));
     }
-    if (m.r04 < 0)
-        return text(QStringLiteral("fail"));
     for (int i = 0; i < 14; ++i)
         m.info << QString();
     if (store.member(m.nick))
         return text(QStringLiteral("is"));
-    m.pw = HashPassword(m.pw);
+    m.pw = hashed(c, m.pw);
+    if (m.pw.isEmpty())
+        return text(QStringLiteral("fail"));
     return text(store.addMember(m) ? QStringLiteral("ok") : QStringLiteral("fail"));
 }
 
-// The member whose nick and password the form carries; a password the store still
-// keeps plain is hashed on the way.
-std::optional<Member> signedIn(Store& store, const Form& form)
+// The member whose nick and password the form carries. A password check that is not
+// remembered needs a key derivation: the request then asks for it (c.need) and runs
+// again with its outcome, so the derivation is made off the server's thread. A password
+// the store still keeps plain is hashed on the way (not in a store that takes no writes).
+std::optional<Member> signedIn(Ctx& c, const QString& nick, const QString& pw)
 {
-    auto m = store.member(form.value("nick"));
-    const QString pw = form.value("pw");
-    if (!m || !CheckMemberPassword(m->nick, m->pw, pw))
+    auto m = c.store.member(nick);
+    if (!m)
         return std::nullopt;
     if (!IsPasswordHash(m->pw)) {
-        m->pw = HashPassword(pw);
-        store.savePassword(m->nick, m->pw);
+        if (!CheckPassword(m->pw, pw))
+            return std::nullopt;
+        if (!c.store.readOnly()) {
+            const QString hash = hashed(c, pw);
+            if (hash.isEmpty())
+                return std::nullopt;
+            m->pw = hash;
+            c.store.savePassword(m->nick, m->pw);
+        }
+        return m;
     }
-    return m;
+    if (RememberedPassword(m->nick, m->pw, pw))
+        return m;
+    const KeyWork& d = c.done;
+    if (d.done && d.need == KeyWork::Check && d.nick == m->nick && d.stored == m->pw && d.password == pw) {
+        if (!d.good)
+            return std::nullopt;
+        RememberPassword(m->nick, m->pw, pw);
+        return m;
+    }
+    c.need = KeyWork{KeyWork::Check, m->nick, m->pw, pw};
+    return std::nullopt;
 }
 
-Answer login(Store& store, const Form& form)
+std::optional<Member> signedIn(Ctx& c, const Form& form)
 {
-    const auto m = signedIn(store, form);
+    return signedIn(c, form.value("nick"), form.value("pw"));
+}
+
+Answer login(Ctx& c, const Form& form)
+{
+    Store& store = c.store;
+    const auto m = signedIn(c, form);
     if (!m)
         return text(QStringLiteral("no"));
     const QStringList fields = {m->city, m->country1, m->country2, m->sex, m->email, m->dater, m->r01, m->r02, m->r03,
@@ -261,9 +349,10 @@ Answer login(Store& store, const Form& form)
     return text(QLatin1Char('$') + fields.join(QLatin1Char(' ')) + QLatin1Char('$'));
 }
 
-Answer gameRead(Store& store, const Form& form)
+Answer gameRead(Ctx& c, const Form& form)
 {
-    const auto m = signedIn(store, form);
+    Store& store = c.store;
+    const auto m = signedIn(c, form);
     if (!m)
         return text(QStringLiteral("no"));
     const auto g = store.game(m->nick, form.gameCodeWith("best"));
@@ -275,10 +364,11 @@ Answer gameRead(Store& store, const Form& form)
     return text(QLatin1Char('$') + f.join(QLatin1Char(' ')) + QLatin1Char('$'));
 }
 
-Answer gameSave(Store& store, const Form& form)
+Answer gameSave(Ctx& c, const Form& form)
 {
+    Store& store = c.store;
     const QString code = form.gameCodeWith("ses");
-    const auto m = signedIn(store, form);
+    const auto m = signedIn(c, form);
     if (!m)
         return text(QStringLiteral("no"));
     GameRecord g;
@@ -287,7 +377,7 @@ Answer gameSave(Store& store, const Form& form)
     for (int i = 0; i < 6; ++i)
         if (!int32(form.value(code + QLatin1String(names[i])), *numbers[i]))
             return text(QStringLiteral("fail"));
-    if (!rating(form.value(code + QStringLiteral("rating")), g.rating))
+    if (!rating(form.value(code + QStringLiteral("rating")), g.rating, g.kon))
         return text(QStringLiteral("fail"));
     g.r2 = form.value(code + QStringLiteral("R2"));
     if (!fits(g.r2, WordRule))
@@ -312,9 +402,10 @@ Answer topTen(Store& store, const Form& form)
     return text(out);
 }
 
-Answer balanceChange(Store& store, const Form& form)
+Answer balanceChange(Ctx& c, const Form& form)
 {
-    auto m = store.member(form.value("nick"));
+    Store& store = c.store;
+    auto m = signedIn(c, form);
     if (!m)
         return text(QStringLiteral("no"));
     qint64 amount = 0;
@@ -327,9 +418,10 @@ Answer balanceChange(Store& store, const Form& form)
     return text(store.saveMember(*m) ? QStringLiteral("ok") : QStringLiteral("fail"));
 }
 
-Answer profileSave(Store& store, const Form& form)
+Answer profileSave(Ctx& c, const Form& form)
 {
-    auto m = store.member(form.value("nick"));
+    Store& store = c.store;
+    auto m = signedIn(c, form);
     if (!m)
         return text(QStringLiteral("no"));
     QStringList info;
@@ -343,24 +435,48 @@ Answer profileSave(Store& store, const Form& form)
     return text(store.saveMember(*m) ? QStringLiteral("ok") : QStringLiteral("fail"));
 }
 
-Answer account(Store& store, const Form& form, Kind kind)
+// Debit and credit in the request's one transaction: a write that fails fails both.
+Answer transfer(Ctx& c, const Form& form)
 {
+    Store& store = c.store;
+    auto from = signedIn(c, form);
+    if (!from)
+        return text(QStringLiteral("no"));
+    qint64 amount = 0;
+    if (!int32(form.value("R04"), amount) || amount < 1)
+        return text(QStringLiteral("fail"));
+    auto to = store.member(form.value("nick2"));
+    if (!to || to->nick == from->nick)
+        return text(QStringLiteral("nonick"));
+    if (from->r04 < amount)
+        return text(QStringLiteral("few"));
+    if (to->r04 + amount > IntMax)
+        return text(QStringLiteral("fail"));
+    from->r04 -= amount;
+    to->r04 += amount;
+    return text(store.saveMember(*from) && store.saveMember(*to) ? QStringLiteral("ok") : QStringLiteral("fail"));
+}
+
+Answer account(Ctx& c, const Form& form, Kind kind)
+{
+    Store& store = c.store;
     switch (kind) {
-    case Kind::Login: return login(store, form);
+    case Kind::Login: return login(c, form);
     case Kind::MemberCount: return text(QStringLiteral("$%1$").arg(store.memberCount()));
     case Kind::BalanceRead: {
         const auto m = store.member(form.value("nick"));
         return text(m ? QStringLiteral("$%1$").arg(m->r04) : QStringLiteral("no"));
     }
-    case Kind::BalanceChange: return balanceChange(store, form);
+    case Kind::BalanceChange: return balanceChange(c, form);
     case Kind::ProfileRead: {
         const auto m = store.member(form.value("nick"));
         return text(m ? QLatin1Char('$') + m->info.join(QLatin1Char('~')) + QLatin1Char('$') : QStringLiteral("no"));
     }
-    case Kind::ProfileSave: return profileSave(store, form);
-    case Kind::Register: return registerMember(store, form);
-    case Kind::GameSave: return gameSave(store, form);
-    case Kind::GameRead: return gameRead(store, form);
+    case Kind::ProfileSave: return profileSave(c, form);
+    case Kind::Transfer: return transfer(c, form);
+    case Kind::Register: return registerMember(c, form);
+    case Kind::GameSave: return gameSave(c, form);
+    case Kind::GameRead: return gameRead(c, form);
     case Kind::Place: {
         double r = 0;
         const QString code = form.gameCodeWith("rating");
@@ -384,6 +500,15 @@ QString worldRows(const QList<WorldRow>& rows)
         out += QLatin1Char('$') + f.join(QLatin1Char(' ')) + QLatin1Char('*');
     }
     return out;
+}
+
+// The number the next chat line takes, or -1 when none is left: a client reads the
+// newest and sends it + 1, so the newest stays below the largest number it can hold.
+qint64 nextChatNumber(Store& store)
+{
+    const auto newest = store.worldRows(ChatListId, 1);
+    const qint64 next = newest.isEmpty() ? 1 : std::max<qint64>(newest.first().score, 0) + 1;
+    return next <= IntMax - 1 ? next : -1;
 }
 
 Answer world(Store& store, const HttpRequestData& request, Kind kind)
@@ -411,6 +536,9 @@ Answer world(Store& store, const HttpRequestData& request, Kind kind)
                 return text(QStringLiteral("fail"));
         }
         if (reserved(row.nick) || !sexLetter(row.r07))
+            return text(QStringLiteral("fail"));
+        // The chat numbers its lines itself: the client's newest + 1 and nothing else.
+        if (gid == ChatListId && row.score != nextChatNumber(store))
             return text(QStringLiteral("fail"));
         const qint64 place = store.addWorldRow(row);
         return text(place < 1 ? QStringLiteral("fail") : QStringLiteral("$%1#").arg(place));
@@ -440,7 +568,7 @@ Answer counters(Store& store, const Form& form, Kind kind)
     case Kind::StatLike: {
         StatRecord s = store.stat(gid);
         const QString nick = form.value("stat4");
-        if (!fits(nick, NickRule) || s.likes >= IntMax)
+        if (!fits(nick, NickRule) || reserved(nick) || s.likes >= IntMax)
             return text(QStringLiteral("$fail#"));
         ++s.likes;
         s.lastLike = nick;
@@ -483,52 +611,74 @@ Answer counters(Store& store, const Form& form, Kind kind)
 
 // --- photos ---
 
-// The part named "file" of a multipart body: its file name and bytes.
-bool filePart(const HttpRequestData& request, QString& fileName, QByteArray& data)
+struct Part {
+    QByteArray name;
+    QByteArray fileName;   // empty for a text part
+    QByteArray data;
+};
+
+// The parts of a multipart body, in order; empty when it is not one.
+QList<Part> multipartParts(const HttpRequestData& request)
 {
+    QList<Part> parts;
     const QByteArray type = request.header("content-type");
     const qsizetype b = type.indexOf("boundary=");
     if (!type.startsWith("multipart/form-data") || b < 0)
-        return false;
+        return parts;
     QByteArray boundary = type.mid(b + 9);
     if (boundary.startsWith('"'))
         boundary = boundary.mid(1, boundary.indexOf('"', 1) - 1);
     const QByteArray delimiter = "--" + boundary;
+    auto quoted = [](const QByteArray& head, const QByteArray& key) {
+        const qsizetype f = head.indexOf(key + "=\"");
+        if (f < 0)
+            return QByteArray();
+        const qsizetype start = f + key.size() + 2;
+        const qsizetype end = head.indexOf('"', start);
+        return end < 0 ? QByteArray() : head.mid(start, end - start);
+    };
     qsizetype pos = request.body.indexOf(delimiter);
     while (pos >= 0) {
         const qsizetype headStart = pos + delimiter.size() + 2;
         const qsizetype headEnd = request.body.indexOf("\r\n\r\n", headStart);
         if (headEnd < 0)
-            return false;
+            break;
         const qsizetype next = request.body.indexOf("\r\n" + delimiter, headEnd + 4);
         if (next < 0)
-            return false;
+            break;
         const QByteArray head = request.body.mid(headStart, headEnd - headStart);
-        if (head.contains("name=\"file\"")) {
-            const qsizetype f = head.indexOf("filename=\"");
-            if (f < 0)
-                return false;
-            const qsizetype fEnd = head.indexOf('"', f + 10);
-            fileName = QString::fromUtf8(head.mid(f + 10, fEnd - f - 10));
-            data = request.body.mid(headEnd + 4, next - headEnd - 4);
-            return true;
-        }
+        // "filename=" holds "name=" too: the name is the one after a "; " or at the start.
+        QByteArray name = quoted(head, "; name");
+        if (name.isEmpty())
+            name = quoted(head, ";name");
+        parts.append({name, quoted(head, "filename"), request.body.mid(headEnd + 4, next - headEnd - 4)});
         pos = next + 2;
     }
-    return false;
+    return parts;
 }
 
-Answer upload(Store& store, const HttpRequestData& request)
+Answer upload(Ctx& c, const HttpRequestData& request)
 {
-    QString fileName;
+    Store& store = c.store;
+    QString fileName, nick, pw;
     QByteArray data;
+    for (const Part& p : multipartParts(request)) {
+        if (p.name == "file" && !p.fileName.isEmpty()) {
+            fileName = QString::fromUtf8(p.fileName);
+            data = p.data;
+        } else if (p.name == "nick") {
+            nick = platform::cp1251::toUnicode(p.data);
+        } else if (p.name == "pw") {
+            pw = platform::cp1251::toUnicode(p.data);
+        }
+    }
     int w = 0;
     int h = 0;
-    if (!filePart(request, fileName, data) || !fileName.endsWith(QLatin1String(".jpg")) || !JpegSize(data, w, h)
-        || w != 200 || h != 250)
+    if (!fileName.endsWith(QLatin1String(".jpg")) || !JpegSize(data, w, h) || w != 200 || h != 250)
         return plain(200, "Refused");
-    const QString nick = fileName.chopped(4);
-    if (!store.member(nick) || !store.savePhoto(nick, data))
+    // Only the member's own photo, proved by the password.
+    const auto m = signedIn(c, nick, pw);
+    if (!m || fileName.chopped(4) != m->nick || !store.savePhoto(m->nick, data))
         return plain(200, "Refused");
     return plain(200, "Ok");
 }
@@ -572,7 +722,7 @@ const char* KindName(Kind kind)
 {
     static const char* const names[] = {
         "register", "login", "game-read", "game-save", "place", "member-count", "top-ten", "balance-read",
-        "balance-change", "profile-read", "profile-save", "world-count", "world-submit", "world-own", "world-top-ten",
+        "balance-change", "profile-read", "profile-save", "transfer", "world-count", "world-submit", "world-own", "world-top-ten",
         "stat-read", "stat-like", "stat-12", "table-read", "table-40", "upload", "avatar", "top-up", "status",
         "config", "unknown"};
     return names[static_cast<int>(kind)];
@@ -636,7 +786,7 @@ Kind accountKind(const Form& form)
     const std::pair<const char*, Kind> labels[] = {
         {"label0", Kind::Login}, {"label1", Kind::MemberCount}, {"labelqyvread", Kind::BalanceRead},
         {"labelqyvsave", Kind::BalanceChange}, {"labelinforead", Kind::ProfileRead},
-        {"labelinfosave", Kind::ProfileSave}, {"country1", Kind::Register}};
+        {"labelinfosave", Kind::ProfileSave}, {"labelqyvsend", Kind::Transfer}, {"country1", Kind::Register}};
     for (const auto& [label, kind] : labels)
         if (form.has(label))
             return kind;
@@ -750,18 +900,21 @@ Kind Classify(const HttpRequestData& request)
     return Kind::Unknown;
 }
 
-Answer Handle(Store& store, const HttpRequestData& request, Kind kind, const ProtocolOptions& options)
+namespace {
+
+Answer handle(Ctx& c, const HttpRequestData& request, Kind kind, const ProtocolOptions& options)
 {
+    Store& store = c.store;
     switch (kind) {
     case Kind::Register: case Kind::Login: case Kind::GameRead: case Kind::GameSave: case Kind::Place:
     case Kind::MemberCount: case Kind::TopTen: case Kind::BalanceRead: case Kind::BalanceChange:
-    case Kind::ProfileRead: case Kind::ProfileSave:
-        return account(store, Form(request.body), kind);
+    case Kind::ProfileRead: case Kind::ProfileSave: case Kind::Transfer:
+        return account(c, Form(request.body), kind);
     case Kind::WorldCount: case Kind::WorldSubmit: case Kind::WorldOwn: case Kind::WorldTopTen:
         return world(store, request, kind);
     case Kind::StatRead: case Kind::StatLike: case Kind::Stat12: case Kind::TableRead: case Kind::Table40:
         return counters(store, Form(request.body), kind);
-    case Kind::Upload: return upload(store, request);
+    case Kind::Upload: return upload(c, request);
     case Kind::Avatar: return avatar(store, request);
     case Kind::TopUp:
         return text(QStringLiteral("<html><body><p>This local server takes no payments. A balance changes with "
@@ -773,6 +926,31 @@ Answer Handle(Store& store, const HttpRequestData& request, Kind kind, const Pro
     return plain(404, "Not Found");
 }
 
+} // namespace
+
+Answer Handle(Store& store, const HttpRequestData& request, Kind kind, const ProtocolOptions& options,
+              const KeyWork& done)
+{
+    Ctx c{store, done, {}};
+    Answer answer = handle(c, request, kind, options);
+    if (c.need.need != KeyWork::None) {
+        // Nothing was written: the request runs again once the key is derived.
+        answer = Answer{};
+        answer.work = c.need;
+    }
+    return answer;
+}
+
+void Derive(KeyWork& work)
+{
+    if (work.need == KeyWork::Check)
+        work.good = CheckPassword(work.stored, work.password);
+    else if (work.need == KeyWork::Hash)
+        work.hash = HashPassword(work.password);
+    work.done = true;
+}
+
+
 qint64 PostOperatorLine(Store& store, const QString& message)
 {
     QString line = message.left(MessageRule.max);
@@ -780,10 +958,11 @@ qint64 PostOperatorLine(Store& store, const QString& message)
     for (QChar& c : line)
         if (c.isSpace() || !allowed(c, MessageRule.chars))
             c = QLatin1Char('_');
-    const auto newest = store.worldRows(ChatListId, 1);
     WorldRow row;
     row.gid = ChatListId;
-    row.score = newest.isEmpty() ? 1 : newest.first().score + 1;
+    row.score = nextChatNumber(store);
+    if (row.score < 1)
+        return -1;
     row.nick = QString::fromLatin1(OperatorNick);
     row.city = QStringLiteral("-");
     row.r08 = QStringLiteral("4.0");

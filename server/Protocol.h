@@ -32,17 +32,35 @@ inline constexpr char OperatorNick[] = "Moderator";
 
 enum class Kind {
     Register, Login, GameRead, GameSave, Place, MemberCount, TopTen, BalanceRead, BalanceChange,
-    ProfileRead, ProfileSave,
+    ProfileRead, ProfileSave, Transfer,
     WorldCount, WorldSubmit, WorldOwn, WorldTopTen,
     StatRead, StatLike, Stat12, TableRead, Table40,
     Upload, Avatar, TopUp, Status, Config, Unknown,
 };
 const char* KindName(Kind kind);
 
+// A key derivation (some 16 ms of PBKDF2) that a request needs before it can be answered:
+// a password check that is not remembered, or the hash of a new password. The server
+// makes it off its own thread and runs the request again with the outcome.
+struct KeyWork {
+    enum Need { None, Check, Hash };
+    Need need = None;
+    QString nick;       // Check: the member
+    QString stored;     // Check: what the store keeps
+    QString password;
+    bool done = false;
+    bool good = false;      // Check: the password is the member's
+    QString hash;           // Hash: the stored form of the password
+    bool refused = false;   // not made: the client's address has spent its derivations
+};
+// Makes the derivation; safe on any thread.
+void Derive(KeyWork& work);
+
 struct Answer {
     int status = 200;
     QByteArray contentType = "text/html; charset=windows-1251";
     QByteArray body;
+    KeyWork work;   // need != None: no answer yet, run again with this derived
 };
 
 struct ProtocolOptions {
@@ -73,7 +91,10 @@ qint64 MaxBodyOf(Page page);
 
 Kind Classify(const HttpRequestData& request);
 // Runs one request against the store; the caller wraps it in a transaction.
-Answer Handle(Store& store, const HttpRequestData& request, Kind kind, const ProtocolOptions& options);
+// A request that needs a key derivation writes nothing and answers with the work to do
+// (Answer::work); run it again with that work done.
+Answer Handle(Store& store, const HttpRequestData& request, Kind kind, const ProtocolOptions& options,
+              const KeyWork& done = {});
 
 // The operator's line in the chat under OperatorNick, numbered after the newest; its
 // number, or -1 when the store took no write. The caller wraps it in a transaction.

@@ -3,6 +3,7 @@
 #include <QAtomicInt>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
 
 namespace VardelinServer {
@@ -96,15 +97,14 @@ bool Store::open(const QString& file)
     name_ = QStringLiteral("vardelin-server-%1").arg(connectionSerial.fetchAndAddRelaxed(1));
     QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(SqlDriver), name_);
     db.setDatabaseName(file);
-    if (!db.open()) {
+    bool ready = db.open();
+    if (!ready)
         error_ = db.lastError().text();
-        return false;
-    }
-    if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
-        return false;
+    ready = ready && exec(QStringLiteral("PRAGMA journal_mode=WAL")) && exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     for (const char* s : schema)
-        if (!exec(QString::fromLatin1(s)))
-            return false;
+        ready = ready && exec(QString::fromLatin1(s));
+    if (!ready)
+        return openReadOnly(file);
     // Only a write tells (the permission bits say nothing to root): the header's user
     // version written back unchanged, and rolled back.
     QSqlQuery probe(db);
@@ -114,6 +114,33 @@ bool Store::open(const QString& file)
                 !probe.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
     probe.exec(QStringLiteral("ROLLBACK"));
     return true;
+}
+
+// A file or folder that takes no writes (write-ahead logging cannot make its -shm file in
+// a read-only folder): the file is read as it stands, every write fails.
+bool Store::openReadOnly(const QString& file)
+{
+    const QString firstError = error_;
+    QSqlDatabase db = QSqlDatabase::database(name_, false);
+    db.close();
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+    // "immutable" reads without the -shm file: nothing can change the file meanwhile, as
+    // its folder takes no writes.
+    for (const char* mode : {"mode=ro", "immutable=1"}) {
+        db.setDatabaseName(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) + QLatin1Char('?') +
+                           QLatin1String(mode));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT COUNT(*) FROM members")) && q.next()) {
+                readOnly_ = true;
+                error_.clear();
+                return true;
+            }
+        }
+        db.close();
+    }
+    error_ = firstError;
+    return false;
 }
 
 bool Store::write(QSqlQuery& q)

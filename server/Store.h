@@ -48,7 +48,8 @@ public:
     // Opens (creating) the file and its tables; false with error() set on failure.
     bool open(const QString& file);
     QString error() const { return error_; }
-    // The file opened but takes no write (its permissions, a read-only mount).
+    // The file opened but takes no write (its permissions, its folder's, a read-only
+    // mount): reads work, every write fails.
     bool readOnly() const { return readOnly_; }
 
     // A transaction; writeFailed() tells whether a write inside it failed (a full disk,
@@ -89,6 +90,7 @@ public:
 
 private:
     bool exec(const QString& sql);
+    bool openReadOnly(const QString& file);
     bool write(QSqlQuery& q);
     QString name_;
     QString error_;

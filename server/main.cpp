@@ -158,8 +158,9 @@ int main(int argc, char** argv)
     server.options().pauseChat = parser.isSet(pauseChat);
     if (parser.isSet(log))
         server.onRequest = [](const VardelinServer::LogEntry& e) {
-            out() << e.status << ' ' << VardelinServer::KindName(e.kind) << ' ' << e.method << ' ' << e.path.left(200)
-                  << Qt::endl;
+            out() << e.status << ' ' << VardelinServer::KindName(e.kind) << ' '
+                  << VardelinServer::EscapedForLog(e.method.left(20)) << ' '
+                  << VardelinServer::EscapedForLog(e.path.left(200)) << Qt::endl;
         };
     server.limits().maxConnections = connectionRoom(server.limits().maxConnections);
     if (!server.listen(address, quint16(portNumber))) {

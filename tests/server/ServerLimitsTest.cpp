@@ -85,7 +85,9 @@ TEST_F(ServerLimitsTest, RegistrationTakesOnlyWhatTheAccountWindowTakes)
     const Case cases[] = {
         {"a nick of one letter", "nick", "B", "fail"},
         {"a nick of 13 letters", "nick", "Abcdefghijklm", "fail"},
-        {"a nick of 900 kB", "nick", QByteArray(900 * 1024, 'a'), ""},
+        // Refused from its head on; the rest of the body is read and dropped, so the
+        // client gets the answer instead of a reset.
+        {"a nick of 900 kB", "nick", QByteArray(900 * 1024, 'a'), "Too large"},
         {"a NUL in the nick", "nick", "Bo%00b", "fail"},
         {"a CR in the nick", "nick", "Bo%0Db", "fail"},
         {"a LF in the nick", "nick", "Bo%0Ab", "fail"},
@@ -127,7 +129,8 @@ TEST_F(ServerLimitsTest, WorldChatStatisticsAndProfileKeepTheirLimits)
         {"a LF in a chat line", P::World, chat("R10", "a%0Ab"), "fail"},
         {"a chat line from the administrator's nick", P::World, chat("nick", "Moderator"), "fail"},
         {"a passport nick of 13", P::World, chat("nick", "Abcdefghijklm"), "fail"},
-        {"a Russian passport nick", P::World, chat("nick", "%C8%E2%E0%ED"), "$2#"},
+        // The chat takes only the next number; its newest line is always first.
+        {"a Russian passport nick", P::World, chat("nick", "%C8%E2%E0%ED").replace("score=1", "score=2"), "$1#"},
         {"a list of no game", P::World, chat("gid", "999"), "fail"},
         {"a list of a negative id", P::World, chat("gid", "-71"), "fail"},
         {"a game's account-player list", P::World, chat("gid", "731"), "$1#"},
@@ -139,9 +142,9 @@ TEST_F(ServerLimitsTest, WorldChatStatisticsAndProfileKeepTheirLimits)
         {"a like", P::Stat, "gid=71&stat3=1&stat4=Bob", "$ok#"},
         {"counters of no game", P::Stat, "gid=5", ""},
         {"a table of no game", P::Table, "gid=5", ""},
-        {"an About of 51", P::Account, "nick=Bob&labelinfosave=0&about=" + QByteArray(51, 'a'), "fail"},
-        {"a Facebook of 60", P::Account, "nick=Bob&labelinfosave=0&facebook=" + QByteArray(60, 'a'), "ok"},
-        {"a NUL in a profile text", P::Account, "nick=Bob&labelinfosave=0&namei=a%00b", "fail"},
+        {"an About of 51", P::Account, "nick=Bob&pw=pass1&labelinfosave=0&about=" + QByteArray(51, 'a'), "fail"},
+        {"a Facebook of 60", P::Account, "nick=Bob&pw=pass1&labelinfosave=0&facebook=" + QByteArray(60, 'a'), "ok"},
+        {"a NUL in a profile text", P::Account, "nick=Bob&pw=pass1&labelinfosave=0&namei=a%00b", "fail"},
         {"a game's R2 with a LF", P::Account,
          "nick=Bob&pw=pass1&sol431kon=1&sol431best=1&sol431rating=1&sol431ses=0&sol431konl=1&sol431score=1&"
          "sol431R1=0&sol431R2=a%0Ab", "fail"},

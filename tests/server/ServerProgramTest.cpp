@@ -3,14 +3,21 @@
 // line, keeps its memory and its service under floods of large posts and idle
 // connections, and says so when its database takes no writes.
 #include "platform/Http.h"
+#include "server/Store.h"
+#include "server/Protocol.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -32,6 +39,15 @@ public:
     {
         process.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/vardelin-server"));
         process.setArguments(args);
+        // Built with the address sanitizer, the child would keep what it frees in a
+        // quarantine of 256 MB, and the memory tests would measure that: a small one
+        // keeps its checks and lets freed bodies go. Other builds ignore the variable.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
+                       QStringLiteral("quarantine_size_mb=4:thread_local_quarantine_size_kb=256"));
+        process.setProcessEnvironment(env);
         process.setChildProcessModifier([limits] {
             if (limits.descriptors) {
                 const rlimit l{limits.descriptors, limits.descriptors};
@@ -95,11 +111,22 @@ int port(const QString& base)
     return base.mid(base.lastIndexOf(QLatin1Char(':')) + 1).toInt();
 }
 
-int connectTo(int port, bool blocking, int waitSeconds = 5)
+// from: the loopback address the connection comes from (127.0.0.x stands for another
+// machine); 0 leaves it to the system.
+int connectTo(int port, bool blocking, int waitSeconds = 5, quint32 from = 0)
 {
     const int fd = socket(AF_INET, SOCK_STREAM | (blocking ? 0 : SOCK_NONBLOCK), 0);
     if (fd < 0)
         return -1;
+    if (from) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(from);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+            ::close(fd);
+            return -1;
+        }
+    }
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(quint16(port));
@@ -118,9 +145,9 @@ int connectTo(int port, bool blocking, int waitSeconds = 5)
 
 // Sends a whole request over a plain blocking socket and reads what comes back until
 // the server closes; a server that hangs up early leaves the reply short.
-QByteArray rawExchange(int port, const QByteArray& request)
+QByteArray rawExchange(int port, const QByteArray& request, quint32 from = 0)
 {
-    const int fd = connectTo(port, true);
+    const int fd = connectTo(port, true, 5, from);
     if (fd < 0)
         return {};
     for (qsizetype sent = 0; sent < request.size();) {
@@ -287,6 +314,241 @@ TEST(ServerProgram, AReadOnlyDatabaseWarnsAndRefusesWritesAsAStorageFailure)
                                                    "R9=#&R10=#*", "application/x-www-form-urlencoded");
     EXPECT_EQ(write.status, 500);
     EXPECT_EQ(write.body, QByteArray("Storage failure"));
+}
+
+TEST(ServerProgram, AnnounceGivesNoNumberPastWhatAClientCanFollow)
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("online.sqlite"));
+    {
+        VardelinServer::Store store;
+        ASSERT_TRUE(store.open(db));
+        VardelinServer::WorldRow row;
+        row.gid = VardelinServer::ChatListId;
+        row.score = 2147483646;
+        row.nick = QStringLiteral("Ann");
+        ASSERT_GT(store.addWorldRow(row), 0);
+    }
+    ServerProgram announce({QStringLiteral("--db"), db, QStringLiteral("--announce"), QStringLiteral("Hello")});
+    ASSERT_TRUE(announce.process.waitForFinished(5000));
+    EXPECT_NE(announce.process.exitCode(), 0);
+    VardelinServer::Store store;
+    ASSERT_TRUE(store.open(db));
+    const auto rows = store.worldRows(VardelinServer::ChatListId, 10);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().score, 2147483646);
+}
+
+TEST(ServerProgram, TheLogPrintsTheRequestLineEscaped)
+{
+    QTemporaryDir dir;
+    ServerProgram server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--log"), QStringLiteral("--db"),
+                          dir.filePath(QStringLiteral("online.sqlite"))});
+    const QString base = server.base();
+    ASSERT_FALSE(base.isEmpty());
+    const QByteArray reply = rawExchange(port(base), "GET /a\x1b[2J\rforged\x7f\xe9\\ HTTP/1.1\r\n\r\n");
+    EXPECT_TRUE(reply.startsWith("HTTP/1.1 404")) << reply.toStdString();
+    QByteArray out;
+    for (int i = 0; i < 50 && !out.contains('\n'); ++i) {
+        server.process.waitForReadyRead(100);
+        out += server.process.readAllStandardOutput();
+    }
+    ASSERT_TRUE(out.endsWith('\n')) << out.toStdString();
+    out.chop(1);
+    for (const char c : out)
+        EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "byte " << int(uchar(c)) << " in " << out.toStdString();
+    EXPECT_EQ(out, QByteArray("404 unknown GET /a\\x1b[2J\\x0dforged\\x7f\\xe9\\x5c"));
+}
+
+TEST(ServerProgram, AnswersOtherRequestsWhileWrongPasswordsAreChecked)
+{
+    QTemporaryDir dir;
+    ServerProgram server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
+                          dir.filePath(QStringLiteral("online.sqlite"))});
+    const QString base = server.base();
+    ASSERT_FALSE(base.isEmpty());
+    ASSERT_EQ(post(base + "/acc.php", Registration), QByteArray("ok"));
+    // Each wrong password costs a key derivation; the clients come from addresses of
+    // their own, so no allowance of one address stops them.
+    constexpr int Clients = 48;
+    std::atomic<int> finished{0};
+    std::atomic<int> loginsBeforeStatus{-1};
+    std::vector<std::thread> clients;
+    for (int c = 0; c < Clients; ++c)
+        clients.emplace_back([&, c] {
+            const QByteArray body = "nick=Bob&pw=wrong" + QByteArray::number(c) + "&label0=0";
+            const QByteArray reply = rawExchange(port(base),
+                                                 "POST /acc.php HTTP/1.1\r\nContent-Length: " +
+                                                     QByteArray::number(body.size()) + "\r\n\r\n" + body,
+                                                 0x7F000100u + quint32(c));
+            EXPECT_TRUE(reply.endsWith("\r\n\r\nno")) << reply.toStdString();
+            ++finished;
+        });
+    QThread::msleep(30);
+    const QByteArray status = rawExchange(port(base), "GET /status.txt HTTP/1.1\r\n\r\n");
+    loginsBeforeStatus = finished.load();
+    for (auto& t : clients)
+        t.join();
+    EXPECT_TRUE(status.startsWith("HTTP/1.1 200")) << status.toStdString();
+    EXPECT_LT(loginsBeforeStatus.load(), Clients / 2) << "the status page waited for the password checks";
+}
+
+// Sends all of bytes over a blocking socket; false when the server hung up first.
+bool sendAll(int fd, const QByteArray& bytes)
+{
+    for (qsizetype sent = 0; sent < bytes.size();) {
+        const ssize_t n = ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        sent += n;
+    }
+    return true;
+}
+
+// What has come back on fd so far, without waiting longer than waitMs for the first byte.
+QByteArray receivedOn(int fd, int waitMs = 2000)
+{
+    timeval t{waitMs / 1000, (waitMs % 1000) * 1000};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
+    QByteArray reply;
+    char buf[4096];
+    for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;)
+        reply.append(buf, n);
+    return reply;
+}
+
+TEST(ServerProgram, AClientStillSendingARefusedBodyReadsItsAnswer)
+{
+    QTemporaryDir dir;
+    ServerProgram server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
+                          dir.filePath(QStringLiteral("online.sqlite"))});
+    const QString base = server.base();
+    ASSERT_FALSE(base.isEmpty());
+    // Far more than the page takes, and more than the system's buffers hold: refused
+    // from its head on, while the body still comes.
+    const QByteArray body(32 << 20, 'a');
+    const int fd = connectTo(port(base), true);
+    ASSERT_GE(fd, 0);
+    EXPECT_TRUE(sendAll(fd, "POST /upload.php HTTP/1.1\r\nContent-Type: text/plain\r\nContent-Length: " +
+                                QByteArray::number(body.size()) + "\r\n\r\n" + body))
+        << "the server hung up on a client still sending";
+    const QByteArray reply = receivedOn(fd);
+    ::close(fd);
+    EXPECT_TRUE(reply.startsWith("HTTP/1.1 413")) << reply.left(100).toStdString();
+}
+
+TEST(ServerProgram, AllConnectionsTogetherHoldABoundedNumberOfBytes)
+{
+    QTemporaryDir dir;
+    ServerProgram server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
+                          dir.filePath(QStringLiteral("online.sqlite"))});
+    const QString base = server.base();
+    ASSERT_FALSE(base.isEmpty());
+    ASSERT_EQ(post(base + "/acc.php", "label1=0"), QByteArray("$0$"));
+    const qint64 before = server.residentKiB();
+    // Each holds all but the last byte of the largest body a page takes.
+    constexpr int Holders = 150;
+    const QByteArray body((1 << 20) - 1, 'a');
+    const QByteArray head = "POST /upload.php HTTP/1.1\r\nContent-Type: text/plain\r\nContent-Length: " +
+                            QByteArray::number(1 << 20) + "\r\n\r\n";
+    std::vector<int> holders;
+    for (int i = 0; i < Holders; ++i) {
+        const int fd = connectTo(port(base), true);
+        if (fd < 0 || !sendAll(fd, head + body))
+            break;
+        holders.push_back(fd);
+    }
+    EXPECT_EQ(holders.size(), size_t(Holders)) << "every sender got its bytes away";
+    QThread::msleep(500);
+    const qint64 grown = server.residentKiB() - before;
+    // The budget is 32 MiB; without one the 150 MiB sent stay held.
+    EXPECT_LT(grown, 72 * 1024) << "KiB grown from " << before;
+    int busy = 0;
+    for (int fd : holders) {
+        busy += receivedOn(fd, 1).startsWith("HTTP/1.1 503");
+        ::close(fd);
+    }
+    EXPECT_GT(busy, 0) << "past the budget a connection is told the server is busy";
+    EXPECT_EQ(post(base + "/acc.php", "label1=0"), QByteArray("$0$"));
+}
+
+TEST(ServerProgram, AConnectionDroppedPastTheCapIsToldSo)
+{
+    QTemporaryDir dir;
+    // 100 descriptors leave the server room for 36 connections.
+    ServerProgram server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
+                          dir.filePath(QStringLiteral("online.sqlite"))},
+                         {100, false});
+    const QString base = server.base();
+    ASSERT_FALSE(base.isEmpty());
+    std::vector<int> idle;
+    for (int i = 0; i < 40; ++i) {
+        const int fd = connectTo(port(base), true);
+        ASSERT_GE(fd, 0);
+        idle.push_back(fd);
+        ::send(fd, "POST /acc.php HTTP/1.1\r\nContent-Length: 8\r\n", 44, MSG_NOSIGNAL);
+        QThread::msleep(5);
+    }
+    const QByteArray first = receivedOn(idle.front());
+    EXPECT_TRUE(first.startsWith("HTTP/1.1 503")) << first.toStdString();
+    const QByteArray reply = rawExchange(port(base), "POST /acc.php HTTP/1.1\r\nContent-Length: 8\r\n\r\nlabel1=0");
+    EXPECT_TRUE(reply.endsWith("$0$")) << reply.toStdString();
+    for (int fd : idle)
+        ::close(fd);
+}
+
+TEST(ServerProgram, ADatabaseInAReadOnlyFolderOrFileServesReads)
+{
+    struct Case {
+        const char* what;
+        bool folder;   // the folder takes no writes (else only the file)
+    };
+    for (const Case c : {Case{"a read-only folder", true}, Case{"a read-only file", false}}) {
+        QTemporaryDir dir;
+        QFile::setPermissions(dir.path(), QFile::Permissions(0x7777));
+        const QString db = dir.filePath(QStringLiteral("online.sqlite"));
+        {
+            ServerProgram first({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), db});
+            const QString base = first.base();
+            ASSERT_EQ(post(base + "/acc.php", Registration), QByteArray("ok")) << c.what;
+            first.process.terminate();
+            ASSERT_TRUE(first.process.waitForFinished(5000));
+        }
+        {
+            // A member from before passwords were hashed: a good login would hash it.
+            VardelinServer::Store store;
+            ASSERT_TRUE(store.open(db));
+            VardelinServer::Member old;
+            old.nick = QStringLiteral("Old");
+            old.pw = QStringLiteral("plain1");
+            old.city = QStringLiteral("Kazan");
+            for (int i = 0; i < 14; ++i)
+                old.info << QString();
+            ASSERT_TRUE(store.addMember(old));
+        }
+        ASSERT_TRUE(QFile::setPermissions(db, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        if (c.folder)
+            ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::Permissions(0x5555)));
+        ServerProgram server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), db}, {0, true});
+        const QString base = server.base();
+        ASSERT_FALSE(base.isEmpty()) << c.what << ": " << server.process.readAllStandardError().toStdString();
+        QByteArray warning;
+        for (int i = 0; i < 50 && !warning.contains("takes no writes"); ++i) {
+            server.process.waitForReadyRead(100);
+            warning += server.process.readAllStandardError();
+        }
+        EXPECT_TRUE(warning.contains("takes no writes")) << c.what << ": " << warning.toStdString();
+        EXPECT_TRUE(post(base + "/acc.php", "nick=Bob&pw=pass1&label0=0").startsWith("$Moscow")) << c.what;
+        const platform::HttpResult old =
+            platform::httpPostRaw(base + "/acc.php", "nick=Old&pw=plain1&label0=0", "application/x-www-form-urlencoded");
+        EXPECT_EQ(old.status, 200) << c.what;
+        EXPECT_TRUE(old.body.startsWith("$Kazan")) << c.what << ": " << old.body.toStdString();
+        EXPECT_EQ(post(base + "/acc.php", "label1=0"), QByteArray("$2$")) << c.what;
+        const platform::HttpResult write = platform::httpPostRaw(
+            base + "/acc.php", "nick=Bob&pw=pass1&labelqyvsave=0&R04=5", "application/x-www-form-urlencoded");
+        EXPECT_EQ(write.status, 500) << c.what;
+        QFile::setPermissions(dir.path(), QFile::Permissions(0x7777));
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/Cp1251.h"
 #include "platform/Http.h"
 #include "server/HttpReader.h"
+#include "support/MultipartBody.h"
 #include "support/OnlineServerFixture.h"
 
 #include <QBuffer>
@@ -105,21 +106,21 @@ TEST_F(ServerProtocolTest, AccountServiceRequestsAndReplies)
         {P::Account, "sol401kon=0", ""},
         // Balance: read, change, refusals.
         {P::Account, "nick=Bob&labelqyvread=0", "$0$"},
-        {P::Account, "nick=Bob&labelqyvsave=0&R04=150", "ok"},
-        {P::Account, "nick=Bob&labelqyvsave=0&R04=-10", "ok"},
+        {P::Account, "nick=Bob&pw=pass1&labelqyvsave=0&R04=150", "ok"},
+        {P::Account, "nick=Bob&pw=pass1&labelqyvsave=0&R04=-10", "ok"},
         {P::Account, "nick=Bob&labelqyvread=0", "$140$"},
-        {P::Account, "nick=Bob&labelqyvsave=0&R04=-141", "fail"},
-        {P::Account, "nick=Bob&labelqyvsave=0&R04=2147483647", "fail"},
-        {P::Account, "nick=Nobody&labelqyvsave=0&R04=5", "no"},
+        {P::Account, "nick=Bob&pw=pass1&labelqyvsave=0&R04=-141", "fail"},
+        {P::Account, "nick=Bob&pw=pass1&labelqyvsave=0&R04=2147483647", "fail"},
+        {P::Account, "nick=Nobody&pw=pass1&labelqyvsave=0&R04=5", "no"},
         {P::Account, "nick=Nobody&labelqyvread=0", "no"},
         {P::Account, "nick=Bob&labelqyvread=0", "$140$"},
         // The contact profile, blanks included.
         {P::Account, "nick=Bob&labelinforead=0", "$~~~~~~~~~~~~~$"},
-        {P::Account, "nick=Bob&labelinfosave=0&namei=Bob&name2=Smith&about=I play every day&telephone=+7 495&"
+        {P::Account, "nick=Bob&pw=pass1&labelinfosave=0&namei=Bob&name2=Smith&about=I play every day&telephone=+7 495&"
                      "emailo=b@b.b&website=w&skype=s&ok=o&vk=v&telegram=t&facebook=f&twitter=tw&instagramm=i&youtube=y",
          "ok"},
         {P::Account, "nick=Bob&labelinforead=0", "$Bob~Smith~I play every day~ 7 495~b@b.b~w~s~o~v~t~f~tw~i~y$"},
-        {P::Account, "nick=Bob&labelinfosave=0&namei=a~b", "fail"},
+        {P::Account, "nick=Bob&pw=pass1&labelinfosave=0&namei=a~b", "fail"},
         {P::Account, "nick=Nobody&labelinforead=0", "no"},
     });
     // The reply text comes in code page 1251.
@@ -191,8 +192,10 @@ TEST_F(ServerProtocolTest, PhotoUploadAndAvatarFolder)
         {"a 200 x 250 JPEG", jpeg(200, 250), "Bob.jpg", "Ok"},
     };
     for (const Case& c : cases) {
-        const platform::HttpResult r =
-            platform::httpPostMultipart(server->url(QLatin1String(P::Upload)), c.file, c.name, "image/jpeg");
+        QByteArray type;
+        const QByteArray body =
+            testsupport::MultipartBody({{"nick", "Bob"}, {"pw", "pass1"}}, c.name.toUtf8(), c.file, type);
+        const platform::HttpResult r = platform::httpPostRaw(server->url(QLatin1String(P::Upload)), body, type);
         EXPECT_EQ(r.body, c.reply) << c.what;
     }
     int status = 0;
@@ -236,10 +239,10 @@ TEST_F(ServerProtocolTest, FaultsByKindAndCount)
     auto raw = [&](const QByteArray& body) {
         return platform::httpPostRaw(account(), body, "application/x-www-form-urlencoded");
     };
-    EXPECT_EQ(raw("nick=Bob&labelqyvsave=0&R04=5").body, QByteArray("ok"));
+    EXPECT_EQ(raw("nick=Bob&pw=pass1&labelqyvsave=0&R04=5").body, QByteArray("ok"));
     // A dropped connection stores nothing (the client may send it again: every one drops).
     server->addFault(Kind::BalanceChange, {VardelinServer::Fault::Drop, 0, 0, {}});
-    EXPECT_FALSE(raw("nick=Bob&labelqyvsave=0&R04=5").ok);
+    EXPECT_FALSE(raw("nick=Bob&pw=pass1&labelqyvsave=0&R04=5").ok);
     EXPECT_EQ(raw("nick=Bob&labelqyvread=0").body, QByteArray("garbage"));
     EXPECT_EQ(raw("label1=0").status, 500);
     EXPECT_EQ(raw("label1=0").body, QByteArray("$1$"));
