@@ -78,10 +78,9 @@ void ServerTopTen(const QString& Address, const QString& GameCode, bool& Ok, pla
     if (!reply.ok)
         return;
     Ok = true;
-    const QStringList frames = ServerRequest::Frames(reply.text, QLatin1Char('*'), 10);
-    for (int row = 1; row <= frames.size(); ++row) {
-        const QStringList f = Fields(frames[row - 1], QLatin1Char(' '));
-        TQyvTop10& r = Rows[row];
+    // A row whose rating is not a number stays empty; the rows around it keep their places.
+    ServerRequest::ReadRowList(reply.text, QLatin1Char('*'), 10, [&Rows](int row, const QStringList& f) {
+        TQyvTop10 r;
         QString v;
         if (Field(f, 2, v))
             r.Nick = v;
@@ -95,14 +94,13 @@ void ServerTopTen(const QString& Address, const QString& GameCode, bool& Ok, pla
             r.Sex = v[0];
         if (Field(f, 7, v)) {
             bool ok = false;
-            const double rating = ServerRequest::StrToFloatLoose(v, 0, ok);
-            if (!ok) {
-                Ok = false;
-                return;
-            }
-            r.Rating = rating;
+            r.Rating = ServerRequest::StrToFloatLoose(v, 0, ok);
+            if (!ok)
+                return false;
         }
-    }
+        Rows[row] = r;
+        return true;
+    });
 }
 
 int ServerPlaceForRating(const QString& Address, const QString& GameCode, double Rating, bool& Ok)

@@ -24,7 +24,7 @@ inline constexpr int NewMemberBalance = 0;
 // 0 created, 1 the nick exists, 2 any failure. The balance sent is NewMemberBalance.
 int ServerRegister(const QString& Address, const TQyvUser& User);
 // Ok once a reply has come; rows the reply leaves out stay empty with sex "M" and
-// rating 0. A rating that is not a number ends the reading with Ok False.
+// rating 0, and so does a row whose rating is not a number.
 void ServerTopTen(const QString& Address, const QString& GameCode, bool& Ok, platform::Arr<TQyvTop10, 10>& Rows);
 // The place a rating reaches in the game's list; -1 when not read.
 int ServerPlaceForRating(const QString& Address, const QString& GameCode, double Rating, bool& Ok);

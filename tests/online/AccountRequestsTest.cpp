@@ -91,10 +91,20 @@ TEST_F(AccountRequestsTest, TopTenReadsUpToTenRowsAndPresetsTheRest)
     EXPECT_TRUE(ok);
     EXPECT_EQ(rows[10].Nick, T("N10"));
 
+    // A damaged row costs only itself: it stays empty and the others keep their places.
     reply("$1 Ann Omsk Russia 2-014 W 5*$2 Bob Oslo Norway 1-020 M 1.2.3*");
     Online::ServerTopTen(address(), T("sol431"), ok, rows);
-    EXPECT_FALSE(ok);
+    EXPECT_TRUE(ok);
     EXPECT_EQ(rows[1].Nick, T("Ann"));
+    EXPECT_TRUE(rows[2].Nick.isEmpty());
+    reply("$1 Rich Rome Italy 1-042 M 1e+20*$2 Ann Omsk Russia 2-014 W 5*$3 Bob Oslo Norway 1-020 M 4,5*");
+    Online::ServerTopTen(address(), T("sol431"), ok, rows);
+    EXPECT_TRUE(ok) << "one member's stored rating does not blank the list";
+    EXPECT_TRUE(rows[1].Nick.isEmpty());
+    EXPECT_EQ(rows[1].Rating, 0);
+    EXPECT_EQ(rows[2].Nick, T("Ann"));
+    EXPECT_EQ(rows[3].Nick, T("Bob"));
+    EXPECT_DOUBLE_EQ(rows[3].Rating, 4.5);
 
     reply("nothing yet");
     Online::ServerTopTen(address(), T("sol431"), ok, rows);

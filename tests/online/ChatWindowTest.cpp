@@ -177,6 +177,21 @@ TEST_F(ChatWindowTest, NumbersFollowTheNewestAndShowModuloTenThousand)
     EXPECT_EQ(field(submits()[0], "score"), "10004");
 }
 
+TEST_F(ChatWindowTest, ADamagedLineCostsOnlyItself)
+{
+    post("Ann", 1, "first");
+    post("Bob", 2, "second");
+    // A number no client reads, as an older service's announcement could leave it.
+    post("Moderator", 2147483648LL, "past_the_end");
+    TFormChat f;
+    f.FormShow();
+    EXPECT_TRUE(f.BoardMessage.isEmpty()) << "the board is not \"No Connect\"";
+    EXPECT_TRUE(f.BoardLines[9].header.isEmpty()) << "the damaged line stays empty";
+    EXPECT_TRUE(f.BoardLines[9].text.isEmpty());
+    EXPECT_EQ(f.BoardLines[8].text, T("second"));
+    EXPECT_EQ(f.BoardLines[7].text, T("first"));
+}
+
 TEST_F(ChatWindowTest, TheAdministratorsRowStandsOut)
 {
     post("Ann", 1, "hi");
