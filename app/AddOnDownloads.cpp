@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
 
 namespace AddOnDownloads {
 
@@ -20,16 +22,34 @@ namespace {
 QString g_host = QStringLiteral("http://127.0.0.1:8080");
 
 
-bool storeAtomically(const QString& path, const QByteArray& bytes)
+// Downloads into a file beside `path` as the bytes arrive, so a library never sits in
+// memory whole, and renames it to `path` once the whole reply is there and is a valid
+// bundle. `opened` tells whether the folder took the file at all.
+bool downloadInto(const QString& path, const QString& url, bool& opened)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QTemporaryFile part(path + QStringLiteral(".XXXXXX"));
+    opened = part.open();
+    if (!opened)
         return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    platform::HttpOptions options{{}, platform::HttpDefaultTimeoutMs, platform::HttpMaxDownloadBytes};
+    options.sink = &part;
+    if (!platform::httpGet(url, options).ok || !part.flush())
         return false;
-    }
-    return file.commit();
+    const qint64 size = part.size();
+    uchar* mapped = size > 0 ? part.map(0, size) : nullptr;
+    const bool valid =
+        mapped && platform::resources::IsValidBundle(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size));
+    if (mapped)
+        part.unmap(mapped);
+    if (!valid)
+        return false;
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(part.fileName()).toStdString(), QFile::encodeName(path).toStdString(),
+                            error);
+    if (error)
+        return false;
+    part.setAutoRemove(false);
+    return true;
 }
 
 } // namespace
@@ -76,16 +96,13 @@ bool DownloadAddOnLibrary(int which)
         return false;
     QGuiApplication::setOverrideCursor(Options::WaitCursors(Settings::YellowCursor ? 1 : 0));
 
-    bool stored = false;
-    const platform::HttpResult reply = platform::httpGet(
-        DownloadUrlOf(which), platform::HttpOptions{{}, platform::HttpDefaultTimeoutMs, platform::HttpMaxDownloadBytes});
-    if (reply.ok && platform::resources::IsValidBundle(reply.body)) {
-        // The folder above the program's folder first, as the loaders look there; a
-        // folder that cannot be written leaves the program's own folder.
-        const QString folder = platform::programFolder();
-        stored = storeAtomically(QDir::cleanPath(folder + QStringLiteral("../") + file), reply.body)
-                 || storeAtomically(folder + file, reply.body);
-    }
+    // The folder above the program's folder first, as the loaders look there; a folder
+    // that cannot be written leaves the program's own folder. One request either way.
+    const QString folder = platform::programFolder();
+    bool opened = false;
+    bool stored = downloadInto(QDir::cleanPath(folder + QStringLiteral("../") + file), DownloadUrlOf(which), opened);
+    if (!opened)
+        stored = downloadInto(folder + file, DownloadUrlOf(which), opened);
     DrawHelpers::PlayWavResource(stored ? QStringLiteral("WavKoGood") : QStringLiteral("WavKoBads"), false,
                                  Settings::SoundOn);
 

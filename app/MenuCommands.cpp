@@ -18,7 +18,6 @@
 #include "online/FServerRead.h"
 #include "online/Qyv_FAcc1.h"
 #include "online/Qyv_FStat.h"
-#include "platform/AtomicFile.h"
 #include "platform/Help.h"
 #include "platform/Http.h"
 #include "platform/PictureControl.h"
@@ -29,6 +28,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QSaveFile>
 #include <QPushButton>
 #include <QUrl>
 
@@ -101,12 +101,18 @@ void ImAnClick(QWidget* owner)
     const QString target = SaveDialog1.selectedFiles().value(0);
     if (target.isEmpty())
         return;
-    // Not reported either way; only a whole package replaces the chosen file.
+    // Not reported either way; only a whole package replaces the chosen file. It goes to
+    // disk as it arrives, so a large one never sits in memory.
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
     platform::HttpOptions options;
     options.maxReplyBytes = platform::HttpMaxDownloadBytes;
-    const platform::HttpResult reply = platform::httpGet(link.trimmed(), options);
-    if (reply.ok)
-        platform::writeFileAtomically(target, reply.body);
+    options.sink = &file;
+    if (platform::httpGet(link.trimmed(), options).ok)
+        file.commit();
+    else
+        file.cancelWriting();
 }
 
 void ImGPClick()

@@ -20,8 +20,8 @@ void BindOnlineServices()
         return Online::SubmitWorldResult(address, nick, city, country, sex, value, gameId, QStringLiteral("#"),
                                          QStringLiteral("#"), ok);
     };
-    s.saveBalance = [](const QString& address, const QString& nick, int amount, bool& ok) {
-        Online::ServerSaveBalance(address, nick, amount, ok);
+    s.saveBalance = [](const QString& address, const QString& nick, const QString& pw, int amount, bool& ok) {
+        Online::ServerSaveBalance(address, nick, pw, amount, ok);
     };
     s.readBalance = [](const QString& address, const QString& nick, bool& ok) {
         return Online::ServerReadBalance(address, nick, ok);

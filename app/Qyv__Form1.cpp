@@ -175,23 +175,28 @@ void TForm1::FormFirstShow()
 
 void TForm1::runStartupSequence()
 {
+    // A write killed before its rename leaves a full copy under a temporary name.
+    for (const QString& name : {ClubFile::ClubFileName, Settings::SettingsFileName})
+        platform::removeAtomicLeftovers(platform::programFolder() + name);
+    // The intro is on the screen before anything waits for the server, so a silent one
+    // never leaves an empty window.
+    const bool refreshAddresses = Settings::LoadSettingsFile();
+    FontsAndCursors::ApplyFormFonts();
+    StartScreen::ShowSplash(0, Texts::Tx(Texts::ProductNamesUpper));
+    Image1->show();
+    Image1->raise();
+    repaint();
+    DrawHelpers::PlayWavResource(QStringLiteral("WavIntro"), false, Settings::SoundOn);
+
     // The start's requests (status page, configuration page, start post, automatic
-    // login) share one time-out, and run once the window is up: a silent server holds
-    // the start for one time-out at most.
+    // login) share one time-out: a silent server holds the start for one time-out at most.
     platform::HttpSharedTimeout startRequests(ServerAddresses::PageTimeoutMs);
     ServerAddresses::FetchStatusPage(ServerAddresses::StatusPageAddress, ServerAddresses::NewsKey,
                                      ServerAddresses::DownloadKey, ServerAddresses::StoreKey,
                                      MenuDecorations::StoreLink, MenuDecorations::DownloadLink,
                                      MainWindowState::NewsPresent, g_statusNews);
-    // A write killed before its rename leaves a full copy under a temporary name.
-    for (const QString& name : {ClubFile::ClubFileName, Settings::SettingsFileName})
-        platform::removeAtomicLeftovers(platform::programFolder() + name);
-    Settings::LoadSettings();
-    FontsAndCursors::ApplyFormFonts();
-    StartScreen::ShowSplash(0, Texts::Tx(Texts::ProductNamesUpper));
-    Image1->show();
-    Image1->raise();
-    DrawHelpers::PlayWavResource(QStringLiteral("WavIntro"), false, Settings::SoundOn);
+    if (refreshAddresses)
+        Settings::RefreshServerAddresses();
 
     if (!ClubFile::OpenClubFile(ClubFile::ClubFileName)) {
         // The message has been shown; without a valid club file the program ends through

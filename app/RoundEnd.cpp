@@ -271,7 +271,7 @@ void ratedSeriesComplete(TTableSurface& form)
         if (place >= 1 && place <= 10) {
             paid = false;
             if (s.saveBalance)
-                s.saveBalance(account, user.Nick, reward, paid);
+                s.saveBalance(account, user.Nick, user.Pw, reward, paid);
             if (!paid)
                 reward = -1;
         }

@@ -31,7 +31,9 @@ struct SeriesServices {
     std::function<int(const QString& Address, const QString& Nick, const QString& City, const QString& Country,
                       const QString& Sex, const QString& Score, int GameId, bool& Ok)>
         submitWorldResult;
-    std::function<void(const QString& Address, const QString& Nick, int Amount, bool& Ok)> saveBalance;
+    // The member's own balance: the password proves the member.
+    std::function<void(const QString& Address, const QString& Nick, const QString& Pw, int Amount, bool& Ok)>
+        saveBalance;
     std::function<int(const QString& Address, const QString& Nick, bool& Ok)> readBalance;
     std::function<void()> showWorldResultWindow;
 };

@@ -146,6 +146,17 @@ QStringList Frames(const QString& reply, QChar close, int maxFrames)
     return frames;
 }
 
+int ReadRowList(const QString& reply, QChar close, int maxRows,
+                const std::function<bool(int row, const QStringList& fields)>& readRow)
+{
+    const QStringList frames = Frames(reply, close, maxRows);
+    int refused = 0;
+    for (int row = 1; row <= frames.size(); ++row)
+        if (!readRow(row, Fields(frames[row - 1], QLatin1Char(' '))))
+            ++refused;
+    return refused;
+}
+
 QStringList Fields(const QString& frame, QChar separator)
 {
     // The piece after the closing separator is not a field: "a b" has two.

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace ServerRequest {
 
@@ -53,6 +54,12 @@ bool FirstFrameSpan(const QString& reply, QChar close, qsizetype& begin, qsizety
 // Each "$" that is not the last character opens the next frame, read as above; at
 // most `maxFrames` of them.
 QStringList Frames(const QString& reply, QChar close, int maxFrames);
+// A row list read row by row: each of at most `maxRows` frames (closed by `close`) is
+// split at blanks and handed to `readRow` with its row number from 1. A row that
+// `readRow` refuses is left as the caller prepared it and the reading goes on, so one
+// damaged row, whoever stored it, costs only itself. Returns the number refused.
+int ReadRowList(const QString& reply, QChar close, int maxRows,
+                const std::function<bool(int row, const QStringList& fields)>& readRow);
 // The fields of a frame, numbered from 1: index 0 of the result is the empty piece in
 // front of the frame. Adjacent separators give an empty field, which counts.
 QStringList Fields(const QString& frame, QChar separator);

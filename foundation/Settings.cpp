@@ -293,7 +293,7 @@ void RefreshServerAddresses()
     takeAddress(paths.accPath, Scrambler::KeyAccount, AccountServiceAddress, plain);
 }
 
-void LoadSettings()
+bool LoadSettingsFile()
 {
     SetDefaultSettings();
     const QString file = platform::programFolder() + SettingsFileName;
@@ -301,12 +301,17 @@ void LoadSettings()
         // A fresh installation has posted no start and sent no like yet.
         StartStatPosted = false;
         GameLiked = false;
-        return;
+        return false;
     }
     QByteArray content;
     if (!TextFileLines::ReadFileBytes(file, content))
-        return;
-    if (ApplySettingsLines(TextFileLines::SplitLines(content, SettingsLineCount)))
+        return false;
+    return ApplySettingsLines(TextFileLines::SplitLines(content, SettingsLineCount));
+}
+
+void LoadSettings()
+{
+    if (LoadSettingsFile())
         RefreshServerAddresses();
 }
 

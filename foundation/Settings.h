@@ -51,6 +51,9 @@ inline constexpr int SettingsLineCount = 27;
 // Reads the settings file (defaults first); refreshes the server addresses after a
 // complete read.
 void LoadSettings();
+// LoadSettings without the server: true when the file was read whole, so the addresses
+// are to be refreshed (the start draws its intro in between).
+bool LoadSettingsFile();
 // Writes the 27 lines of the settings file.
 void SaveSettings();
 

@@ -58,8 +58,11 @@ void FormatRatingText(QString& S, double X)
     double scaled = X * 1000.0;
     if (!std::isfinite(scaled) || std::fabs(scaled) > 9e15)
         scaled = 0;
-    const double n = std::nearbyint(scaled);   // the default rounding: halves to even
-    S = QString::number(n / 1000.0, 'g', QLocale::FloatingPointShortest);
+    double n = std::nearbyint(scaled);   // the default rounding: halves to even
+    if (n == 0)
+        n = 0;   // no "-0"
+    // Plain digits at any size: the shortest general form turns 100000 into an exponent.
+    S = QString::number(n / 1000.0, 'f', QLocale::FloatingPointShortest);
     S.replace(QLatin1Char('.'), QLatin1Char(','));
     const int p = int(S.lastIndexOf(QLatin1Char(',')));
     if (p < 0)

@@ -158,35 +158,23 @@ void QyvsTab::ButtonQyvsAddUsClick()
         PaintQyvsTab();
         return;
     }
+    // One request: the service moves the whole amount or nothing, so a late or lost
+    // reply can neither make nor lose currency, and there is nothing to undo.
+    bool done = false;
+    const TransferOutcome outcome =
+        ServerTransfer(ServiceAddress(), AccountUser.Nick, AccountUser.Pw, TransferNick, TransferAmount, done);
+    if (outcome == TransferOutcome::Done)
+        AccountUser.R04 -= TransferAmount;
+    // Whatever came back, the tab shows what the service holds.
     bool read = false;
-    const int b = ServerReadBalance(ServiceAddress(), AccountUser.Nick, read);
+    const int now = ServerReadBalance(ServiceAddress(), AccountUser.Nick, read);
     if (read)
-        AccountUser.R04 = b;
-    if (read && AccountUser.R04 >= TransferAmount) {
-        bool credited = false;
-        ServerSaveBalance(ServiceAddress(), TransferNick, TransferAmount, credited);
-        if (!credited) {
-            say(Texts::Tx(Texts::TxtNoSuchMember));
-        } else {
-            bool debited = false;
-            ServerSaveBalance(ServiceAddress(), AccountUser.Nick, -TransferAmount, debited);
-            if (!debited) {
-                // Without the debit the credit would make currency from nothing.
-                bool undone = false;
-                ServerSaveBalance(ServiceAddress(), TransferNick, -TransferAmount, undone);
-                say(noConnect);
-            } else {
-                bool again = false;
-                const int now = ServerReadBalance(ServiceAddress(), AccountUser.Nick, again);
-                if (again)
-                    AccountUser.R04 = now;
-                say(Texts::Tx(Texts::TxtTransferDone));
-            }
-        }
-    } else if (!read) {
-        say(noConnect);
-    } else {
-        say(Texts::Tx(Texts::TxtNotEnoughQyvs));
+        AccountUser.R04 = now;
+    switch (outcome) {
+    case TransferOutcome::Done: say(Texts::Tx(Texts::TxtTransferDone)); break;
+    case TransferOutcome::NoSuchMember: say(Texts::Tx(Texts::TxtNoSuchMember)); break;
+    case TransferOutcome::TooFew: say(Texts::Tx(Texts::TxtNotEnoughQyvs)); break;
+    case TransferOutcome::Failed: say(noConnect); break;
     }
     PaintQyvsTab();
 }

@@ -204,7 +204,7 @@ void TFAcc2::ButtonOkIClick()
     for (int i = 0; i < 14; ++i)
         profile.*Fields[i].member = FAcc2::BlankFraming(Edits[i]->text());
     bool ok = false;
-    ServerSaveInfo(address(), AccountUser.Nick, profile, ok);
+    ServerSaveInfo(address(), AccountUser.Nick, AccountUser.Pw, profile, ok);
     if (!ok) {
         sound("WavCancel");
         return;
@@ -260,9 +260,11 @@ void TFAcc2::ButtonOKFClick()
     }
     platform::HttpOptions options;
     options.userAgent.clear();
+    // The password proves the photo is the member's own.
     const platform::HttpResult reply = platform::httpPostMultipart(
-        Scrambler::UnscrambleText(UploadScriptAddressCoded, Scrambler::KeyAccount), bytes,
-        nick + QStringLiteral(".jpg"), QByteArray("image/jpeg"), options);
+        Scrambler::UnscrambleText(UploadScriptAddressCoded, Scrambler::KeyAccount),
+        {{QStringLiteral("nick"), nick}, {QStringLiteral("pw"), AccountUser.Pw}}, bytes, nick + QStringLiteral(".jpg"),
+        QByteArray("image/jpeg"), options);
     if (!reply.ok || !reply.body.contains("Ok")) {
         uploadFailed();
         return;

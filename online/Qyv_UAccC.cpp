@@ -55,7 +55,7 @@ int ServerRegister(const QString& Address, const TQyvUser& User)
         .add(S("R01"), User.R01)
         .add(S("R02"), User.R02)
         .add(S("R03"), User.R03)
-        .add(S("R04"), User.R04)
+        .add(S("R04"), NewMemberBalance)
         .add(S("R05"), User.R05)
         .add(S("R06"), User.R06);
     const Reply reply = PostString(Address, body.bytes());
@@ -78,10 +78,9 @@ void ServerTopTen(const QString& Address, const QString& GameCode, bool& Ok, pla
     if (!reply.ok)
         return;
     Ok = true;
-    const QStringList frames = ServerRequest::Frames(reply.text, QLatin1Char('*'), 10);
-    for (int row = 1; row <= frames.size(); ++row) {
-        const QStringList f = Fields(frames[row - 1], QLatin1Char(' '));
-        TQyvTop10& r = Rows[row];
+    // A row whose rating is not a number stays empty; the rows around it keep their places.
+    ServerRequest::ReadRowList(reply.text, QLatin1Char('*'), 10, [&Rows](int row, const QStringList& f) {
+        TQyvTop10 r;
         QString v;
         if (Field(f, 2, v))
             r.Nick = v;
@@ -95,14 +94,13 @@ void ServerTopTen(const QString& Address, const QString& GameCode, bool& Ok, pla
             r.Sex = v[0];
         if (Field(f, 7, v)) {
             bool ok = false;
-            const double rating = ServerRequest::StrToFloatLoose(v, 0, ok);
-            if (!ok) {
-                Ok = false;
-                return;
-            }
-            r.Rating = rating;
+            r.Rating = ServerRequest::StrToFloatLoose(v, 0, ok);
+            if (!ok)
+                return false;
         }
-    }
+        Rows[row] = r;
+        return true;
+    });
 }
 
 int ServerPlaceForRating(const QString& Address, const QString& GameCode, double Rating, bool& Ok)
@@ -144,12 +142,37 @@ int ServerReadBalance(const QString& Address, const QString& Nick, bool& Ok)
     return balance;
 }
 
-bool ServerSaveBalance(const QString& Address, const QString& Nick, int Amount, bool& Ok)
+bool ServerSaveBalance(const QString& Address, const QString& Nick, const QString& Pw, int Amount, bool& Ok)
 {
-    const Reply reply =
-        PostString(Address, StringBody().add(S("nick"), Nick).add(S("labelqyvsave"), S("0")).add(S("R04"), Amount).bytes());
+    const Reply reply = PostString(
+        Address,
+        StringBody().add(S("nick"), Nick).add(S("pw"), Pw).add(S("labelqyvsave"), S("0")).add(S("R04"), Amount).bytes());
     Ok = reply.ok && HasStatusWord(reply.text, "ok");
     return Ok;
+}
+
+TransferOutcome ServerTransfer(const QString& Address, const QString& Nick, const QString& Pw, const QString& Target,
+                               int Amount, bool& Ok)
+{
+    Ok = false;
+    const Reply reply = PostString(Address, StringBody()
+                                                .add(S("nick"), Nick)
+                                                .add(S("pw"), Pw)
+                                                .add(S("labelqyvsend"), S("0"))
+                                                .add(S("nick2"), Target)
+                                                .add(S("R04"), Amount)
+                                                .bytes());
+    if (!reply.ok)
+        return TransferOutcome::Failed;
+    if (HasStatusWord(reply.text, "ok")) {
+        Ok = true;
+        return TransferOutcome::Done;
+    }
+    if (HasStatusWord(reply.text, "nonick"))
+        return TransferOutcome::NoSuchMember;
+    if (HasStatusWord(reply.text, "few"))
+        return TransferOutcome::TooFew;
+    return TransferOutcome::Failed;
 }
 
 void ServerReadInfo(const QString& Address, const QString& Nick, bool& Ok, TInfo14& Info)
@@ -169,10 +192,11 @@ void ServerReadInfo(const QString& Address, const QString& Nick, bool& Ok, TInfo
     Ok = true;
 }
 
-bool ServerSaveInfo(const QString& Address, const QString& Nick, const TInfo14& Info, bool& Ok)
+bool ServerSaveInfo(const QString& Address, const QString& Nick, const QString& Pw, const TInfo14& Info, bool& Ok)
 {
     StringBody body;
     body.add(S("nick"), Nick)
+        .add(S("pw"), Pw)
         .add(S("labelinfosave"), S("0"))
         .add(S("namei"), profileValue(Info.Name1))
         .add(S("name2"), profileValue(Info.Name2))

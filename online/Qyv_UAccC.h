@@ -19,10 +19,12 @@ inline QString UploadScriptAddressCoded = QStringLiteral("IEO8piPH/osCIddciTWpwF
 // amount, so the address ends in the query field that takes it.
 inline QString TopUpPageAddressCoded = QStringLiteral("PrCc3/rwwm+8sk6UVVyYj1yrn6jS/s2+Utj6I/XLvtg/f0oYybJ");
 
-// 0 created, 1 the nick exists, 2 any failure.
+// What a new member has: the service starts every member there, whatever a form says.
+inline constexpr int NewMemberBalance = 0;
+// 0 created, 1 the nick exists, 2 any failure. The balance sent is NewMemberBalance.
 int ServerRegister(const QString& Address, const TQyvUser& User);
 // Ok once a reply has come; rows the reply leaves out stay empty with sex "M" and
-// rating 0. A rating that is not a number ends the reading with Ok False.
+// rating 0, and so does a row whose rating is not a number.
 void ServerTopTen(const QString& Address, const QString& GameCode, bool& Ok, platform::Arr<TQyvTop10, 10>& Rows);
 // The place a rating reaches in the game's list; -1 when not read.
 int ServerPlaceForRating(const QString& Address, const QString& GameCode, double Rating, bool& Ok);
@@ -30,14 +32,23 @@ int ServerPlaceForRating(const QString& Address, const QString& GameCode, double
 int ServerPlayerCount(const QString& Address, bool& Ok);
 // The member's currency balance, valid only when Ok.
 int ServerReadBalance(const QString& Address, const QString& Nick, bool& Ok);
-// Adds a signed amount to the member's balance.
-bool ServerSaveBalance(const QString& Address, const QString& Nick, int Amount, bool& Ok);
+// Adds a signed amount to the member's own balance; the password proves the member.
+bool ServerSaveBalance(const QString& Address, const QString& Nick, const QString& Pw, int Amount, bool& Ok);
+// A transfer from the member to Target, done by the service as one step or not at all.
+enum class TransferOutcome {
+    Done,           // "ok"
+    NoSuchMember,   // "nonick": no member with that nick (or the member's own)
+    TooFew,         // "few": the balance is below the amount
+    Failed,         // refused, no reply or anything else
+};
+TransferOutcome ServerTransfer(const QString& Address, const QString& Nick, const QString& Pw, const QString& Target,
+                               int Amount, bool& Ok);
 // The member's contact profile. On a refusal or a failed request Info keeps what the
 // caller had and Ok is False.
 void ServerReadInfo(const QString& Address, const QString& Nick, bool& Ok, TInfo14& Info);
 // Stores the profile. "~" and "$" in a value become "-": the service hands the profile
 // back framed and separated by them.
-bool ServerSaveInfo(const QString& Address, const QString& Nick, const TInfo14& Info, bool& Ok);
+bool ServerSaveInfo(const QString& Address, const QString& Nick, const QString& Pw, const TInfo14& Info, bool& Ok);
 // The game record read right after a registration; the same as ServerReadGame.
 void ServerReadGame2(const QString& Address, const QString& Nick, const QString& Pw, const QString& GameCode,
                      bool& Ok, TQyvGame& Game);

@@ -24,16 +24,15 @@ void readRows(const Reply& reply, int gid, bool& ok, TQyvRecords& rows)
     }
     if (!reply.ok)
         return;
-    ok = ParseWorldRows(reply.text, gid, rows);
+    ParseWorldRows(reply.text, gid, rows);
+    ok = true;
 }
 
 } // namespace
 
-bool ParseWorldRows(const QString& reply, int Gid, TQyvRecords& Rows)
+int ParseWorldRows(const QString& reply, int Gid, TQyvRecords& Rows)
 {
-    const QStringList frames = ServerRequest::Frames(reply, QLatin1Char('*'), 10);
-    for (int i = 1; i <= frames.size(); ++i) {
-        const QStringList f = ServerRequest::Fields(frames[i - 1], QLatin1Char(' '));
+    return ServerRequest::ReadRowList(reply, QLatin1Char('*'), 10, [&Rows, Gid](int i, const QStringList& f) {
         TQyvRecord row;
         row.GID = Gid;
         QString v;
@@ -46,8 +45,8 @@ bool ParseWorldRows(const QString& reply, int Gid, TQyvRecords& Rows)
             if (Field(f, t, v))
                 *texts[t - 4] = v;
         Rows[i] = row;
-    }
-    return true;
+        return true;
+    });
 }
 
 int ReadWorldCount(const QString& Address, int Gid, bool& Ok)

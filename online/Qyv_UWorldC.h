@@ -29,8 +29,8 @@ inline constexpr int ChatListId = 100;
 
 // The number of results stored in a list; 0 with Ok False when not read.
 int ReadWorldCount(const QString& Address, int Gid, bool& Ok);
-// The ten best rows of a list. Ok once a reply has come, also without rows; a place or
-// score that is not a number ends the reading with Ok False, that row left unfilled.
+// The ten best rows of a list. Ok once a reply has come, also without rows; a row whose
+// place or score is not a number is left unfilled and the others are read.
 void ReadWorldTopTen(const QString& Address, int Gid, bool& Ok, TQyvRecords& Rows);
 // The rows stored under one nick and city.
 void ReadWorldNeighbours(const QString& Address, int Gid, const QString& Nick, const QString& City, bool& Ok,
@@ -40,8 +40,8 @@ void ReadWorldNeighbours(const QString& Address, int Gid, const QString& Nick, c
 int SubmitWorldResult(const QString& Address, const QString& Nick, const QString& City, const QString& Country,
                       const QString& R7, int Score, int Gid, const QString& R9, const QString& R10, bool& Ok);
 
-// The rows of a reply, read into ten rows prepared for list Gid; false when a place or
-// score is not a number.
-bool ParseWorldRows(const QString& reply, int Gid, TQyvRecords& Rows);
+// The rows of a reply, read into ten rows prepared for list Gid. A row whose place or
+// score is not a number stays as prepared (Nick "#"); returns how many did.
+int ParseWorldRows(const QString& reply, int Gid, TQyvRecords& Rows);
 
 } // namespace Online

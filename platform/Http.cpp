@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -125,24 +126,65 @@ private:
             loop.quit();
         });
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        // A reply longer than the cap ends as soon as its length shows, announced or not.
+        // The transport reads ahead only so far; every byte is counted here as it
+        // arrives, so a reply past the cap ends at once, chunked or not, and a fast
+        // sender cannot fill memory faster than this loop takes it.
+        reply->setReadBufferSize(HttpReadAheadBytes);
+        // The network thread takes the limit only once its side of the reply exists, which
+        // for a request with a body can be after the reply has begun: say it again until
+        // the first bytes arrive.
+        QTimer restate;
+        QObject::connect(&restate, &QTimer::timeout, &loop, [&] {
+            if (guard)
+                guard->setReadBufferSize(HttpReadAheadBytes);
+        });
+        restate.start(1);
+        QByteArray body;
+        QIODevice* const sink = request.options.sink;
+        qint64 received = 0;
         bool tooLarge = false;
-        auto check = [&](qint64 length) {
-            if (length > cap && !tooLarge) {
-                tooLarge = true;
+        bool sinkFailed = false;
+        auto stop = [&] {
+            if (guard)
+                guard->abort();
+        };
+        auto drain = [&] {
+            if (restate.isActive()) {
+                restate.stop();
                 if (guard)
-                    guard->abort();
+                    guard->setReadBufferSize(HttpReadAheadBytes);
+            }
+            while (guard && !tooLarge && !sinkFailed && guard->bytesAvailable() > 0) {
+                const QByteArray part = guard->read(std::min<qint64>(guard->bytesAvailable(), HttpReadAheadBytes));
+                if (part.isEmpty())
+                    break;
+                received += part.size();
+                if (received > cap) {
+                    tooLarge = true;
+                    stop();
+                } else if (sink) {
+                    if (sink->write(part) != part.size()) {
+                        sinkFailed = true;
+                        stop();
+                    }
+                } else {
+                    body.append(part);
+                }
             }
         };
+        QObject::connect(reply, &QNetworkReply::readyRead, &loop, drain);
         QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
-            if (guard)
-                check(guard->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+            if (guard && guard->header(QNetworkRequest::ContentLengthHeader).toLongLong() > cap && !tooLarge) {
+                tooLarge = true;
+                stop();
+            }
         });
-        QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) { check(received); });
         timer.start(timeout);
         if (!reply->isFinished())
             loop.exec(QEventLoop::ExcludeUserInputEvents);
         timer.stop();
+        restate.stop();
+        drain();
         // A timer may fire a little early: a request that ran out spent all it had.
         HttpSharedTimeoutAccess::spend(timedOut ? std::max<qint64>(clock.elapsed(), timeout) : clock.elapsed());
 
@@ -154,12 +196,15 @@ private:
         if (tooLarge) {
             result.error = QStringLiteral("reply too large");
             result.status = 0;
+        } else if (sinkFailed) {
+            result.error = QStringLiteral("could not store the reply");
+            result.status = 0;
         } else if (timedOut || reply->error() == QNetworkReply::OperationCanceledError ||
             reply->error() == QNetworkReply::TimeoutError) {
             result.error = QStringLiteral("time-out");
             result.status = 0;
         } else {
-            result.body = reply->readAll();
+            result.body = std::move(body);
             if (reply->error() != QNetworkReply::NoError)
                 result.error = reply->errorString();
             else if (result.status < 200 || result.status > 299)
@@ -180,7 +225,16 @@ HttpTransport* g_testTransport = nullptr;
 HttpResult send(HttpRequest request)
 {
     try {
-        return httpTransport().perform(request);
+        HttpResult r = httpTransport().perform(request);
+        // A transport that hands the body back whole (a test's fake) still fills the sink.
+        if (request.options.sink && !r.body.isEmpty()) {
+            if (request.options.sink->write(r.body) != r.body.size()) {
+                r.ok = false;
+                r.error = QStringLiteral("could not store the reply");
+            }
+            r.body.clear();
+        }
+        return r;
     } catch (...) {
         HttpResult r;
         r.error = QStringLiteral("transport failure");
@@ -245,15 +299,25 @@ HttpResult httpPostRaw(const QString& url, const QByteArray& body, const QByteAr
     return send(r);
 }
 
-QByteArray httpMultipartBody(const QByteArray& fileBytes, const QString& fileName,
+QByteArray httpMultipartBody(const HttpFormFields& fields, const QByteArray& fileBytes, const QString& fileName,
                              const QByteArray& fileContentType, const QByteArray& boundary,
                              QByteArray& contentType)
 {
-    QByteArray safeName = platform::cp1251::fromUnicode(fileName);
-    safeName.replace('"', '_').replace('\r', '_').replace('\n', '_');
+    // A name is a header value: no quote or line break may end it early.
+    auto headerSafe = [](const QString& text) {
+        QByteArray bytes = platform::cp1251::fromUnicode(text);
+        bytes.replace('"', '_').replace('\r', '_').replace('\n', '_');
+        return bytes;
+    };
     QByteArray body;
+    for (const auto& [name, value] : fields) {
+        body += "--" + boundary + "\r\n";
+        body += "Content-Disposition: form-data; name=\"" + headerSafe(name) + "\"\r\n\r\n";
+        body += platform::cp1251::fromUnicode(value);
+        body += "\r\n";
+    }
     body += "--" + boundary + "\r\n";
-    body += "Content-Disposition: form-data; name=\"file\"; filename=\"" + safeName + "\"\r\n";
+    body += "Content-Disposition: form-data; name=\"file\"; filename=\"" + headerSafe(fileName) + "\"\r\n";
     body += "Content-Type: " + (fileContentType.isEmpty() ? QByteArray("application/octet-stream") : fileContentType) +
             "\r\n\r\n";
     body += fileBytes;
@@ -262,13 +326,19 @@ QByteArray httpMultipartBody(const QByteArray& fileBytes, const QString& fileNam
     return body;
 }
 
-HttpResult httpPostMultipart(const QString& url, const QByteArray& fileBytes, const QString& fileName,
-                             const QByteArray& fileContentType, const HttpOptions& options)
+HttpResult httpPostMultipart(const QString& url, const HttpFormFields& fields, const QByteArray& fileBytes,
+                             const QString& fileName, const QByteArray& fileContentType, const HttpOptions& options)
 {
     QByteArray boundary = "----Vardelin" + QUuid::createUuid().toByteArray(QUuid::Id128);
     QByteArray contentType;
-    const QByteArray body = httpMultipartBody(fileBytes, fileName, fileContentType, boundary, contentType);
+    const QByteArray body = httpMultipartBody(fields, fileBytes, fileName, fileContentType, boundary, contentType);
     return httpPostRaw(url, body, contentType, options);
+}
+
+HttpResult httpPostMultipart(const QString& url, const QByteArray& fileBytes, const QString& fileName,
+                             const QByteArray& fileContentType, const HttpOptions& options)
+{
+    return httpPostMultipart(url, {}, fileBytes, fileName, fileContentType, options);
 }
 
 } // namespace platform

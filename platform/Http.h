@@ -8,6 +8,8 @@
 #include <QPair>
 #include <QString>
 
+class QIODevice;
+
 namespace platform {
 
 // The marker every form request of the online services carries.
@@ -18,6 +20,8 @@ inline constexpr int HttpDefaultTimeoutMs = 10000;
 inline constexpr qint64 HttpMaxReplyBytes = 4 << 20;
 // Downloads of the add-on libraries and of the program package.
 inline constexpr qint64 HttpMaxDownloadBytes = 256 << 20;
+// What the transport may read ahead of the program; the rest waits in the network.
+inline constexpr qint64 HttpReadAheadBytes = 64 << 10;
 
 struct HttpResult {
     bool ok = false;       // a reply with a 2xx status arrived in time
@@ -31,6 +35,10 @@ struct HttpOptions {
     QByteArray userAgent = HttpUserAgentMarker;
     int timeoutMs = HttpDefaultTimeoutMs;
     qint64 maxReplyBytes = HttpMaxReplyBytes;
+    // When set, the reply's bytes go here as they arrive and the result's body stays
+    // empty: a download never sits in memory whole. A failed request may have written
+    // part of it.
+    QIODevice* sink = nullptr;
 };
 
 // While one lives, the requests made share one time budget: each waits at most what is
@@ -88,11 +96,16 @@ QByteArray httpFormBody(const HttpFormFields& fields);
 HttpResult httpPostRaw(const QString& url, const QByteArray& body, const QByteArray& contentType,
                        const HttpOptions& options = {});
 
-// multipart/form-data with one file part named "file".
+// multipart/form-data: the text fields in order (values as code page 1251 bytes), then
+// one file part named "file".
+HttpResult httpPostMultipart(const QString& url, const HttpFormFields& fields, const QByteArray& fileBytes,
+                             const QString& fileName, const QByteArray& fileContentType,
+                             const HttpOptions& options = {});
+// The same with no text fields.
 HttpResult httpPostMultipart(const QString& url, const QByteArray& fileBytes, const QString& fileName,
                              const QByteArray& fileContentType, const HttpOptions& options = {});
 // The multipart body and its content type (with the boundary) as httpPostMultipart sends them.
-QByteArray httpMultipartBody(const QByteArray& fileBytes, const QString& fileName,
+QByteArray httpMultipartBody(const HttpFormFields& fields, const QByteArray& fileBytes, const QString& fileName,
                              const QByteArray& fileContentType, const QByteArray& boundary,
                              QByteArray& contentType);
 

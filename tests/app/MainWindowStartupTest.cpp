@@ -21,6 +21,8 @@
 #include "support/ScriptedPresenter.h"
 
 #include <QFile>
+#include <QImage>
+#include <QColor>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -268,6 +270,46 @@ TEST_F(MainWindowStartup, ASilentServerHoldsTheStartForOneTimeOutWhileTheWindowI
     EXPECT_LT(elapsed, 3 * TimeOut);
     EXPECT_EQ(server.requests().size(), 1) << "the others failed at once";
     EXPECT_FALSE(Settings::StartStatPosted);
+}
+
+TEST_F(MainWindowStartup, ASilentServerFindsTheIntroAlreadyOnTheScreen)
+{
+    testsupport::LoopbackServer server;
+    for (const char* page : {"/status.txt", "/config.txt", "/stat"})
+        server.setPage(page, "");
+    server.setDelay("", 60000);
+    const auto saved = std::make_tuple(ServerAddresses::StatusPageAddress, ServerAddresses::ConfigPageAddress,
+                                       ServerAddresses::PageTimeoutMs);
+    struct Restore {
+        decltype(saved)& s;
+        ~Restore() { std::tie(ServerAddresses::StatusPageAddress, ServerAddresses::ConfigPageAddress,
+                              ServerAddresses::PageTimeoutMs) = s; }
+    } restore{const_cast<decltype(saved)&>(saved)};
+    ServerAddresses::StatusPageAddress = Scrambler::ScrambleText(server.url("/status.txt"), Scrambler::KeySettings);
+    ServerAddresses::ConfigPageAddress = Scrambler::ScrambleText(server.url("/config.txt"), Scrambler::KeySettings);
+    constexpr int TimeOut = 600;
+    ServerAddresses::PageTimeoutMs = TimeOut;
+    writeSettingsPointingAt(server.url("/stat"));
+    writeClubFile("vrd");
+
+    // What the window shows while the start waits for the server.
+    QImage seen;
+    int requestsThen = -1;
+    QTimer::singleShot(TimeOut / 2, [&] {
+        if (form) {
+            seen = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            requestsThen = int(server.requests().size());
+        }
+    });
+    start();
+    ASSERT_FALSE(seen.isNull());
+    EXPECT_EQ(requestsThen, 1) << "the grab fell while the start waited";
+    qint64 grey = 0;
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x)
+            grey += seen.pixel(x, y) == qRgb(192, 192, 192);
+    EXPECT_LT(grey, qint64(seen.width()) * seen.height() * 3 / 4) << "not an empty grey box";
+    EXPECT_EQ(QColor(seen.pixel(20, 20)), QColor(Qt::black)) << "the intro's black field";
 }
 
 TEST_F(MainWindowStartup, MissingClubFileIsReportedAndTheWindowCloses)

@@ -54,6 +54,21 @@ TEST(ServerReplyFrames, EveryDollarOpensARowUpToTheLimit)
     EXPECT_TRUE(Frames(T("no rows"), QLatin1Char('*'), 10).isEmpty());
 }
 
+TEST(ServerReplyFrames, ARowListReadsPastARowItsReaderRefuses)
+{
+    QStringList seen;
+    const int refused = ServerRequest::ReadRowList("$1 a*$bad b*$3 c*$4 d*", QLatin1Char('*'), 3,
+                                                   [&](int row, const QStringList& f) {
+                                                       seen << QString::number(row) + QLatin1Char(':') + f.value(2);
+                                                       bool ok = false;
+                                                       f.value(1).toInt(&ok);
+                                                       return ok;
+                                                   });
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("1:a"), QStringLiteral("2:b"), QStringLiteral("3:c")}))
+        << "every row up to the limit is offered, the refused one included";
+}
+
 TEST(ServerReplyFrames, FieldsCountFromOneAndKeepEmptyOnes)
 {
     const QStringList f = Fields(T("a  c"), QLatin1Char(' '));

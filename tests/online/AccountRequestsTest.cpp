@@ -50,6 +50,12 @@ TEST_F(AccountRequestsTest, RegisterSendsTheWholeAccountAndReadsOkAndIs)
     EXPECT_EQ(lastBody(), "nick=" + platform::cp1251::fromUnicode(T("Вася")) +
                               "&pw=pa%2Bss&city=Omsk&country1=Russia&country2=2-014&sex=M&email=v@a.ru"
                               "&dater=11.12.2026&R01=xxx&R02=xxx&R03=xxx&R04=0&R05=0&R06=0");
+
+    // A new member starts with nothing, whatever the record handed in says.
+    u.R04 = 2147483647;
+    reply("ok");
+    EXPECT_EQ(Online::ServerRegister(address(), u), 0);
+    EXPECT_TRUE(lastBody().contains("&R04=0&")) << lastBody().toStdString();
     EXPECT_EQ(Online::ServerRegister(stoppedAddress(), u), 2);
 }
 
@@ -85,10 +91,20 @@ TEST_F(AccountRequestsTest, TopTenReadsUpToTenRowsAndPresetsTheRest)
     EXPECT_TRUE(ok);
     EXPECT_EQ(rows[10].Nick, T("N10"));
 
+    // A damaged row costs only itself: it stays empty and the others keep their places.
     reply("$1 Ann Omsk Russia 2-014 W 5*$2 Bob Oslo Norway 1-020 M 1.2.3*");
     Online::ServerTopTen(address(), T("sol431"), ok, rows);
-    EXPECT_FALSE(ok);
+    EXPECT_TRUE(ok);
     EXPECT_EQ(rows[1].Nick, T("Ann"));
+    EXPECT_TRUE(rows[2].Nick.isEmpty());
+    reply("$1 Rich Rome Italy 1-042 M 1e+20*$2 Ann Omsk Russia 2-014 W 5*$3 Bob Oslo Norway 1-020 M 4,5*");
+    Online::ServerTopTen(address(), T("sol431"), ok, rows);
+    EXPECT_TRUE(ok) << "one member's stored rating does not blank the list";
+    EXPECT_TRUE(rows[1].Nick.isEmpty());
+    EXPECT_EQ(rows[1].Rating, 0);
+    EXPECT_EQ(rows[2].Nick, T("Ann"));
+    EXPECT_EQ(rows[3].Nick, T("Bob"));
+    EXPECT_DOUBLE_EQ(rows[3].Rating, 4.5);
 
     reply("nothing yet");
     Online::ServerTopTen(address(), T("sol431"), ok, rows);
@@ -141,13 +157,37 @@ TEST_F(AccountRequestsTest, BalanceReadAndChange)
 
     bool ok = false;
     reply("ok");
-    EXPECT_TRUE(Online::ServerSaveBalance(address(), T("Bob"), -25, ok));
+    EXPECT_TRUE(Online::ServerSaveBalance(address(), T("Bob"), T("se&cret"), -25, ok));
     EXPECT_TRUE(ok);
-    EXPECT_EQ(lastBody(), QByteArray("nick=Bob&labelqyvsave=0&R04=-25"));
+    EXPECT_EQ(lastBody(), QByteArray("nick=Bob&pw=se%26cret&labelqyvsave=0&R04=-25")) << "the password proves the member";
     reply("no");
-    EXPECT_FALSE(Online::ServerSaveBalance(address(), T("Bob"), 10, ok));
+    EXPECT_FALSE(Online::ServerSaveBalance(address(), T("Bob"), T("pw"), 10, ok));
     EXPECT_FALSE(ok);
-    EXPECT_FALSE(Online::ServerSaveBalance(stoppedAddress(), T("Bob"), 10, ok));
+    EXPECT_FALSE(Online::ServerSaveBalance(stoppedAddress(), T("Bob"), T("pw"), 10, ok));
+}
+
+TEST_F(AccountRequestsTest, TransferIsOneRequestAndItsWordNamesTheOutcome)
+{
+    using Online::TransferOutcome;
+    struct Case {
+        const char* reply;
+        TransferOutcome outcome;
+    };
+    for (const Case& c : {Case{"ok", TransferOutcome::Done}, Case{"$ok$", TransferOutcome::Done},
+                          Case{"nonick", TransferOutcome::NoSuchMember}, Case{"few", TransferOutcome::TooFew},
+                          Case{"no", TransferOutcome::Failed}, Case{"fail", TransferOutcome::Failed},
+                          Case{"", TransferOutcome::Failed}, Case{"token", TransferOutcome::Failed},
+                          Case{"fewer", TransferOutcome::Failed}}) {
+        SCOPED_TRACE(c.reply);
+        reply(c.reply);
+        bool ok = c.outcome != TransferOutcome::Done;
+        EXPECT_EQ(Online::ServerTransfer(address(), T("Ann"), T("p+w"), T("Вася"), 30, ok), c.outcome);
+        EXPECT_EQ(ok, c.outcome == TransferOutcome::Done);
+    }
+    EXPECT_EQ(lastBody(), "nick=Ann&pw=p%2Bw&labelqyvsend=0&nick2=" + platform::cp1251::fromUnicode(T("Вася")) + "&R04=30");
+    bool ok = true;
+    EXPECT_EQ(Online::ServerTransfer(stoppedAddress(), T("Ann"), T("pw"), T("Bob"), 30, ok), TransferOutcome::Failed);
+    EXPECT_FALSE(ok);
 }
 
 TEST_F(AccountRequestsTest, ProfileReadInItsOwnFieldOrder)
@@ -189,12 +229,12 @@ TEST_F(AccountRequestsTest, ProfileSaveKeepsItsSeparatorsOutOfTheValues)
     info.YouTube = T("y");
     bool ok = false;
     reply("ok");
-    EXPECT_TRUE(Online::ServerSaveInfo(address(), T("Bob"), info, ok));
-    EXPECT_EQ(lastBody(), QByteArray("nick=Bob&labelinfosave=0&namei=Ivan&name2=A-B-C&about=Tom %26 Jerry&telephone="
+    EXPECT_TRUE(Online::ServerSaveInfo(address(), T("Bob"), T("pw1"), info, ok));
+    EXPECT_EQ(lastBody(), QByteArray("nick=Bob&pw=pw1&labelinfosave=0&namei=Ivan&name2=A-B-C&about=Tom %26 Jerry&telephone="
                                      "&emailo=&website=w&skype=s&ok=&vk=&telegram=&facebook=&twitter=&instagramm="
                                      "&youtube=y"));
     reply("error");
-    EXPECT_FALSE(Online::ServerSaveInfo(address(), T("Bob"), info, ok));
+    EXPECT_FALSE(Online::ServerSaveInfo(address(), T("Bob"), T("pw1"), info, ok));
     EXPECT_FALSE(ok);
 }
 

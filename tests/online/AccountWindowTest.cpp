@@ -32,6 +32,7 @@
 #include <QLocale>
 #include <QSpinBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,7 +68,10 @@ TEST(AccountFormats, RatingText)
         double x;
         const char* text;
     } cases[] = {{0, "0,000"}, {12, "12,000"}, {12.5, "12,500"}, {45.1234, "45,123"}, {0.0625, "0,062"},
-                 {0.1875, "0,188"}, {0.5, "0,500"}, {99.99, "99,990"}};
+                 {0.1875, "0,188"}, {0.5, "0,500"}, {99.99, "99,990"},
+                 // Plain digits however large or small: never an exponent.
+                 {100000, "100000,000"}, {1234567.25, "1234567,250"}, {0.0001, "0,000"}, {0.0005, "0,000"},
+                 {0.0015, "0,002"}, {-25.5, "-25,500"}, {-0.0004, "0,000"}, {2147483647, "2147483647,000"}};
     for (const auto& c : cases) {
         QString s;
         FAcc1::FormatRatingText(s, c.x);
@@ -547,7 +551,7 @@ TEST_F(AccountWindowTest, AFailedChairmanReadClearsTheTab)
     EXPECT_TRUE(chairmanTab(f) == emptyProfileTab(f)) << "a game without a top ten";
 }
 
-TEST_F(AccountWindowTest, TransferMovesBalancesAndUndoesAFailedDebit)
+TEST_F(AccountWindowTest, TransferMovesBalancesInOneStep)
 {
     addMember(T("ann"), T("pass1"), 20);
     addMember(T("bob"), T("pass1"), 3);
@@ -563,11 +567,14 @@ TEST_F(AccountWindowTest, TransferMovesBalancesAndUndoesAFailedDebit)
     EXPECT_TRUE(f.Qyvs->ButtonQyvsAddUs->isEnabled()) << "other letter case";
     f.Qyvs->EditQyvsAddUs->setText(T("bob"));
     presenter.answers = {platform::Answer::Yes};
+    server->clearFaults();
     f.Qyvs->ButtonQyvsAddUs->click();
     EXPECT_EQ(balance(T("ann")), 15);
     EXPECT_EQ(balance(T("bob")), 8);
     EXPECT_EQ(Online::AccountUser.R04, 15);
     EXPECT_EQ(shown.back(), Texts::Tx(Texts::TxtTransferDone));
+    EXPECT_EQ(kinds().mid(kinds().size() - 2), (QList<Kind>{Kind::Transfer, Kind::BalanceRead}))
+        << "one request, then the balance as stored";
 
     f.Qyvs->EditQyvsAddUs->setText(T("nobody"));
     presenter.answers = {platform::Answer::Yes};
@@ -575,15 +582,64 @@ TEST_F(AccountWindowTest, TransferMovesBalancesAndUndoesAFailedDebit)
     EXPECT_EQ(shown.back(), Texts::Tx(Texts::TxtNoSuchMember));
     EXPECT_EQ(balance(T("ann")), 15);
 
-    // The second change is the debit.
+    // The service fails the transfer: nothing moved and nothing is undone.
     f.Qyvs->EditQyvsAddUs->setText(T("bob"));
     server->clearFaults();
-    server->addFault(Kind::BalanceChange, {Fault::Error500, 2, 0, {}});
+    server->addFault(Kind::Transfer, {Fault::Error500, 1, 0, {}});
     presenter.answers = {platform::Answer::Yes};
     f.Qyvs->ButtonQyvsAddUs->click();
     EXPECT_EQ(shown.back(), T("No Connect!"));
     EXPECT_EQ(balance(T("ann")), 15);
     EXPECT_EQ(balance(T("bob")), 8);
+    EXPECT_EQ(Online::AccountUser.R04, 15);
+    EXPECT_FALSE(kinds().contains(Kind::BalanceChange)) << "no second write, no undo";
+}
+
+// A reply later than the time-out at each step of a transfer: no currency is made or
+// lost, and the tab shows what the service holds (or, with the read late too, what the
+// service's answer implied).
+TEST_F(AccountWindowTest, TransferWithALateReplyAtAnyStepKeepsTheSumAndShowsWhatIsStored)
+{
+    constexpr int TimeOut = 300;
+    const struct {
+        const char* what;
+        Kind late;
+        const char* message;
+    } cases[] = {
+        {"the transfer's reply", Kind::Transfer, "No Connect!"},
+        {"the balance read after it", Kind::BalanceRead, nullptr},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString ann = T("ann") + QString::number(round), bob = T("bob") + QString::number(round);
+        ++round;
+        addMember(ann, T("pass1"), 20);
+        addMember(bob, T("pass1"), 3);
+        signIn(ann, T("pass1"));
+        TFAcc1 f;
+        f.FormShow();
+        f.PageControl1->setCurrentIndex(3);
+        f.Qyvs->SpinQyvsAddUs->setValue(5);
+        f.Qyvs->EditQyvsAddUs->setText(bob);
+        server->clearFaults();
+        server->addFault(c.late, {Fault::Delay, 1, 3 * TimeOut, {}});
+        ServerRequest::ReadTimeoutMs = TimeOut;
+        presenter.answers = {platform::Answer::Yes};
+        f.Qyvs->ButtonQyvsAddUs->click();
+        ServerRequest::ReadTimeoutMs = platform::HttpDefaultTimeoutMs;
+        // The late reply's connection ends before the next case.
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < 4 * TimeOut)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+        EXPECT_EQ(balance(ann) + balance(bob), 23) << "no currency made or lost";
+        EXPECT_EQ(balance(ann), 15) << "the service did the transfer before its reply was late";
+        EXPECT_EQ(Online::AccountUser.R04, balance(ann)) << "the tab shows what is stored";
+        EXPECT_EQ(f.Qyvs->SpinQyvsAddUs->maximum(), balance(ann));
+        EXPECT_EQ(shown.back(), c.message ? T(c.message) : Texts::Tx(Texts::TxtTransferDone));
+    }
 }
 
 TEST_F(AccountWindowTest, TransferStopsWhenTheReadBalanceIsTooLow)

@@ -45,12 +45,21 @@ protected:
         QLocale::setDefault(saved_);
         OnlineServerFixture::TearDown();
     }
-    void post(const char* nick, int number, const char* text, const char* stamp = "10:00_01.01.2026_Vardelin")
+    // A line as the list holds it; straight into the store, since the service numbers the
+    // lines it is sent itself.
+    void post(const char* nick, qint64 number, const char* text, const char* stamp = "10:00_01.01.2026_Vardelin")
     {
-        bool ok = false;
-        Online::SubmitWorldResult(Settings::RatingServiceAddress, T(nick), T("Oslo"), T("1-035"), T("W"), number,
-                                  Online::ChatListId, T(stamp), T(text), ok);
-        ASSERT_TRUE(ok);
+        VardelinServer::WorldRow row;
+        row.gid = Online::ChatListId;
+        row.score = number;
+        row.nick = T(nick);
+        row.city = T("Oslo");
+        row.country = T("1-035");
+        row.r07 = T("W");
+        row.r08 = T("4.0");
+        row.r09 = T(stamp);
+        row.r10 = T(text);
+        ASSERT_GT(server->store().addWorldRow(row), 0);
     }
     static void type(QWidget* w, const QString& text)
     {
@@ -166,6 +175,21 @@ TEST_F(ChatWindowTest, NumbersFollowTheNewestAndShowModuloTenThousand)
     f.Button3->click();
     ASSERT_EQ(submits().size(), 1);
     EXPECT_EQ(field(submits()[0], "score"), "10004");
+}
+
+TEST_F(ChatWindowTest, ADamagedLineCostsOnlyItself)
+{
+    post("Ann", 1, "first");
+    post("Bob", 2, "second");
+    // A number no client reads, as an older service's announcement could leave it.
+    post("Moderator", 2147483648LL, "past_the_end");
+    TFormChat f;
+    f.FormShow();
+    EXPECT_TRUE(f.BoardMessage.isEmpty()) << "the board is not \"No Connect\"";
+    EXPECT_TRUE(f.BoardLines[9].header.isEmpty()) << "the damaged line stays empty";
+    EXPECT_TRUE(f.BoardLines[9].text.isEmpty());
+    EXPECT_EQ(f.BoardLines[8].text, T("second"));
+    EXPECT_EQ(f.BoardLines[7].text, T("first"));
 }
 
 TEST_F(ChatWindowTest, TheAdministratorsRowStandsOut)

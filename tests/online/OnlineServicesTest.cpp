@@ -31,9 +31,9 @@ TEST(OnlineServices, SeriesServicesReachTheRealServices)
     EXPECT_FALSE(ok) << "a score that is not a number is not sent";
 
     server.setPage("/acc.php", "ok");
-    s.saveBalance(server.url(QStringLiteral("/acc.php")), QStringLiteral("Ann"), 25, ok);
+    s.saveBalance(server.url(QStringLiteral("/acc.php")), QStringLiteral("Ann"), QStringLiteral("pw1"), 25, ok);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(server.requests().last().body, QByteArray("nick=Ann&labelqyvsave=0&R04=25"));
+    EXPECT_EQ(server.requests().last().body, QByteArray("nick=Ann&pw=pw1&labelqyvsave=0&R04=25"));
     server.setPage("/acc.php", "$175$");
     EXPECT_EQ(s.readBalance(server.url(QStringLiteral("/acc.php")), QStringLiteral("Ann"), ok), 175);
     EXPECT_TRUE(ok);

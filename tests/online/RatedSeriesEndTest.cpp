@@ -131,7 +131,7 @@ TEST_F(RatedSeriesEnd, PlaceIsSubmittedPaidAndTheBalanceReadBack)
         EXPECT_EQ(ClubFile::EndGameScore, 480);
         EXPECT_EQ(EndGame::EndGameReward, c.reward);
         EXPECT_EQ(fake.balanceSaves,
-                  c.paid ? QList<QByteArray>{"nick=Ann&labelqyvsave=0&R04=" + QByteArray(c.paid)} : QList<QByteArray>{});
+                  c.paid ? QList<QByteArray>{"nick=Ann&pw=pw&labelqyvsave=0&R04=" + QByteArray(c.paid)} : QList<QByteArray>{});
         EXPECT_EQ(fake.balanceReads, c.balanceReads);
         EXPECT_EQ(Online::AccountUser.R04, c.balance);
         EXPECT_EQ(presenter.dialogs, QStringList{QStringLiteral("FormEndGame")});

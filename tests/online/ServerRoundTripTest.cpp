@@ -61,10 +61,10 @@ TEST_F(ServerRoundTripTest, AccountRequestsFillTheirRecords)
     Online::ServerLogin(account(), QStringLiteral("Ann"), QStringLiteral("wrong"), ok, u);
     EXPECT_FALSE(ok);
 
-    EXPECT_TRUE(Online::ServerSaveBalance(account(), QStringLiteral("Ann"), 150, ok));
+    EXPECT_TRUE(Online::ServerSaveBalance(account(), QStringLiteral("Ann"), QStringLiteral("secret"), 150, ok));
     EXPECT_EQ(Online::ServerReadBalance(account(), QStringLiteral("Ann"), ok), 150);
     EXPECT_TRUE(ok);
-    EXPECT_FALSE(Online::ServerSaveBalance(account(), QStringLiteral("Ann"), -151, ok));
+    EXPECT_FALSE(Online::ServerSaveBalance(account(), QStringLiteral("Ann"), QStringLiteral("secret"), -151, ok));
     EXPECT_EQ(Online::ServerPlayerCount(account(), ok), 2);
 
     Online::TQyvGame g;
@@ -95,11 +95,55 @@ TEST_F(ServerRoundTripTest, AccountRequestsFillTheirRecords)
     info.Name1 = QStringLiteral("Ann");
     info.About = QStringLiteral("I play every day");
     info.YouTube = QStringLiteral("yt");
-    ASSERT_TRUE(Online::ServerSaveInfo(account(), QStringLiteral("Ann"), info, ok));
+    ASSERT_TRUE(Online::ServerSaveInfo(account(), QStringLiteral("Ann"), QStringLiteral("secret"), info, ok));
     Online::TInfo14 read;
     Online::ServerReadInfo(account(), QStringLiteral("Ann"), ok, read);
     EXPECT_EQ(read.About, info.About);
     EXPECT_EQ(read.YouTube, info.YouTube);
+}
+
+TEST_F(ServerRoundTripTest, WritesProveTheirMemberAndATransferIsOneStep)
+{
+    Online::TQyvUser rich = member(QStringLiteral("Ann"), QStringLiteral("Russia"), QStringLiteral("1-001"));
+    rich.R04 = 2147483647;
+    ASSERT_EQ(Online::ServerRegister(account(), rich), 0);
+    ASSERT_EQ(Online::ServerRegister(account(), member(QStringLiteral("Kofi"), QString(), QStringLiteral("6-012"))), 0);
+    bool ok = false;
+    auto balance = [&](const char* nick) { return Online::ServerReadBalance(account(), QLatin1String(nick), ok); };
+    EXPECT_EQ(balance("Ann"), 0) << "a new member starts with nothing";
+
+    EXPECT_FALSE(Online::ServerSaveBalance(account(), QStringLiteral("Ann"), QStringLiteral("wrong"), 150, ok));
+    Online::TInfo14 info;
+    info.About = QStringLiteral("forged");
+    EXPECT_FALSE(Online::ServerSaveInfo(account(), QStringLiteral("Ann"), QStringLiteral("wrong"), info, ok));
+    EXPECT_EQ(balance("Ann"), 0);
+    ASSERT_TRUE(Online::ServerSaveBalance(account(), QStringLiteral("Ann"), QStringLiteral("secret"), 100, ok));
+
+    using Online::TransferOutcome;
+    const struct {
+        const char* pw;
+        const char* target;
+        int amount;
+        TransferOutcome outcome;
+        int ann, kofi;
+    } cases[] = {
+        {"secret", "Kofi", 30, TransferOutcome::Done, 70, 30},
+        {"secret", "Nobody", 5, TransferOutcome::NoSuchMember, 70, 30},
+        {"secret", "Ann", 5, TransferOutcome::NoSuchMember, 70, 30},
+        {"secret", "Kofi", 71, TransferOutcome::TooFew, 70, 30},
+        {"wrong", "Kofi", 5, TransferOutcome::Failed, 70, 30},
+        {"secret", "Kofi", 0, TransferOutcome::Failed, 70, 30},
+        {"secret", "Kofi", -5, TransferOutcome::Failed, 70, 30},
+        {"secret", "Kofi", 70, TransferOutcome::Done, 0, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.target) + " " + std::to_string(c.amount) + " " + c.pw);
+        EXPECT_EQ(Online::ServerTransfer(account(), QStringLiteral("Ann"), QLatin1String(c.pw), QLatin1String(c.target),
+                                         c.amount, ok),
+                  c.outcome);
+        EXPECT_EQ(balance("Ann"), c.ann);
+        EXPECT_EQ(balance("Kofi"), c.kofi);
+    }
 }
 
 TEST_F(ServerRoundTripTest, WorldAndStatisticsClients)

@@ -71,8 +71,9 @@ TEST_F(WorldClientTest, RowListEdges)
         {"twelve blocks", twelve, true, 10, "x"},
         {"no closing star", "$1 77 350 Bob 1-001 Moscow M 4.0 # #", true, 1, ""},
         {"no rows", "nothing", true, 0, ""},
-        {"second row's place is a word", BobRow + "$first 7 1 X c C M 4.0 # #*", false, 1, "#"},
-        {"empty score", "$1 77  Bob c C M 4.0 # #*", false, 0, ""},
+        // A damaged row stays as prepared and the reading goes on.
+        {"second row's place is a word", BobRow + "$first 7 1 X c C M 4.0 # #*", true, 1, "#"},
+        {"empty score", "$1 77  Bob c C M 4.0 # #*", true, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,6 +90,23 @@ TEST_F(WorldClientTest, RowListEdges)
             EXPECT_EQ(rows[c.filledRows].R10, T(c.lastR10));
         }
     }
+}
+
+TEST_F(WorldClientTest, ADamagedRowCostsOnlyItself)
+{
+    // A score past 32 bits (an older service's), a place that is a word: those rows stay
+    // empty, the rows after them are read at their own places.
+    reply(BobRow + "$2 0 2147483648 Ann c C W 4.0 # #*$3 0 12 Cy c C M 4.0 # #*$x 0 9 Di c C W 4.0 # #*"
+                   "$5 0 7 Ed c C M 4.0 # #*");
+    Online::TQyvRecords rows;
+    bool ok = false;
+    Online::ReadWorldTopTen(address(), 12, ok, rows);
+    EXPECT_TRUE(ok);
+    const QStringList nicks{rows[1].Nick, rows[2].Nick, rows[3].Nick, rows[4].Nick, rows[5].Nick, rows[6].Nick};
+    EXPECT_EQ(nicks, (QStringList{T("Bob"), T("#"), T("Cy"), T("#"), T("Ed"), T("#")}));
+    EXPECT_EQ(rows[3].Place, 3);
+    EXPECT_EQ(rows[5].Score, 7);
+    EXPECT_EQ(rows[2].GID, 12);
 }
 
 TEST_F(WorldClientTest, NeighboursPostNickAndCityAsOneString)

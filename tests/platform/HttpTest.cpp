@@ -70,23 +70,38 @@ TEST(HttpTest, FormBodyIsPercentEncodedInCodePage1251)
     EXPECT_EQ(q.header("User-Agent"), "QyvOpenRelays");
 }
 
-TEST(HttpTest, MultipartCarriesOneFilePartNamedFile)
+TEST(HttpTest, MultipartCarriesItsTextFieldsThenOneFilePartNamedFile)
 {
     LoopbackServer server;
     server.setPage("/upload.php", "done");
     const QByteArray photo("\xFF\xD8\x00\x01jpeg\r\n--x\xFF\xD9", 16);
-    auto r = platform::httpPostMultipart(server.url("/upload.php"), photo, "Bob.jpg", "image/jpeg");
+    auto r = platform::httpPostMultipart(server.url("/upload.php"), {}, photo, "Bob.jpg", "image/jpeg");
     EXPECT_TRUE(r.ok);
     ASSERT_EQ(server.requests().size(), 1);
     const auto& q = server.requests()[0];
     const QByteArray type = q.header("Content-Type");
     ASSERT_TRUE(type.startsWith("multipart/form-data; boundary="));
     const QByteArray boundary = type.mid(type.indexOf('=') + 1);
-    const QByteArray expected = "--" + boundary +
+    const QByteArray filePart = "--" + boundary +
                                 "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"Bob.jpg\"\r\n"
                                 "Content-Type: image/jpeg\r\n\r\n" +
                                 photo + "\r\n--" + boundary + "--\r\n";
-    EXPECT_EQ(q.body, expected);
+    EXPECT_EQ(q.body, filePart);
+
+    // The member's nick and password go first, in code page 1251.
+    r = platform::httpPostMultipart(server.url("/upload.php"),
+                                    {{"nick", QString::fromUtf8("Ёж")}, {"pw", "p&ss word"}}, photo,
+                                    QString::fromUtf8("Ёж.jpg"), "image/jpeg");
+    EXPECT_TRUE(r.ok);
+    ASSERT_EQ(server.requests().size(), 2);
+    const auto& q2 = server.requests()[1];
+    const QByteArray type2 = q2.header("Content-Type");
+    const QByteArray b = type2.mid(type2.indexOf('=') + 1);
+    const QByteArray expected = "--" + b + "\r\nContent-Disposition: form-data; name=\"nick\"\r\n\r\n\xA8\xE6\r\n"
+                                "--" + b + "\r\nContent-Disposition: form-data; name=\"pw\"\r\n\r\np&ss word\r\n"
+                                "--" + b + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"\xA8\xE6.jpg\"\r\n"
+                                "Content-Type: image/jpeg\r\n\r\n" + photo + "\r\n--" + b + "--\r\n";
+    EXPECT_EQ(q2.body, expected);
 }
 
 TEST(HttpTest, RedirectsAreFollowed)
