@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 using platform::Canvas;
@@ -98,6 +99,62 @@ void TextOutShadow(const QString& Text, int XLeft, int XRight, int Y, Canvas& Ca
         else
             TextOutRight(Text, XRight + d, Y + d, Canvas);
     }
+}
+
+int LineDrop(const platform::Font& Font, int FullHeight, int Height)
+{
+    platform::Font full = Font;
+    full.height = FullHeight;
+    platform::Font fitted = Font;
+    fitted.height = Height;
+    return platform::textAscent(full) - platform::textAscent(fitted);
+}
+
+int FitLinesHeight(const QList<TextLine>& Given, int Bottom, int MinHeight, const Canvas& Canvas)
+{
+    // Texts written at one y are one line, whatever order they were given in.
+    QList<TextLine> Lines;
+    for (const TextLine& l : Given) {
+        auto at = std::find_if(Lines.begin(), Lines.end(), [&](const TextLine& m) { return m.Y == l.Y; });
+        if (at == Lines.end())
+            Lines.append(l);
+        else
+            at->Texts += l.Texts;
+    }
+    std::sort(Lines.begin(), Lines.end(), [](const TextLine& a, const TextLine& b) { return a.Y < b.Y; });
+    platform::Font font = Canvas.font;
+    const int baseline = platform::textAscent(font);
+    // Rows [top, bottom] of a line's ink at the current height, on its kept baseline.
+    auto inkRows = [&](const TextLine& line, int& top, int& bottom) {
+        const QFontMetrics fm(platform::qFontFor(font));
+        top = std::numeric_limits<int>::max();
+        bottom = std::numeric_limits<int>::min();
+        for (const QString& t : line.Texts) {
+            if (t.isEmpty())
+                continue;
+            const QRect ink = fm.tightBoundingRect(t);
+            top = std::min(top, line.Y + baseline + ink.top() - 1);
+            bottom = std::max(bottom, line.Y + baseline + ink.bottom() + 2);
+        }
+    };
+    auto fits = [&] {
+        for (int i = 0; i < Lines.size(); ++i) {
+            int top, bottom;
+            inkRows(Lines[i], top, bottom);
+            int limit = Bottom;
+            if (i + 1 < Lines.size()) {
+                int nextTop, nextBottom;
+                inkRows(Lines[i + 1], nextTop, nextBottom);
+                limit = nextTop;
+            }
+            if (bottom >= limit)
+                return false;
+        }
+        return true;
+    };
+    for (; font.height > MinHeight && !fits(); --font.height) {
+    }
+    return font.height;
 }
 
 QRect ShadowTextBox(const QString& Text, int X, int Y, int MinBoxWidth, int BoxHeight, bool LeftAligned,

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace platform::resources {
 class AddOnLibrary;
@@ -27,6 +28,18 @@ void TextOutCentered(const QString& Text, int X1, int X2, int Y, platform::Canva
 // Lowers the canvas font's height one pixel at a time, down to MinHeight, until Text
 // is at most Width wide (a script whose glyphs run wider than the Latin ones).
 void ShrinkFontToFit(const QString& Text, int Width, int MinHeight, platform::Canvas& Canvas);
+// One line of texts written at Y (textOut's top).
+struct TextLine {
+    int Y;
+    QStringList Texts;
+};
+// The largest font height, from the canvas font's down to MinHeight, at which the ink
+// of each line (texts given with the same Y make one line) (its shadow a pixel down-right and a pixel of smoothing included) ends
+// before the ink of the next line begins, and the last line's before Bottom. A line
+// keeps its baseline: written at the returned height it goes LineDrop lower.
+int FitLinesHeight(const QList<TextLine>& Lines, int Bottom, int MinHeight, const platform::Canvas& Canvas);
+// How much lower a text written at Height goes to keep the baseline it has at FullHeight.
+int LineDrop(const platform::Font& Font, int FullHeight, int Height);
 // Text that ends at XRight.
 void TextOutRight(const QString& Text, int XRight, int Y, platform::Canvas& Canvas);
 // Text with a shadow one pixel down-right in Color at half brightness. Mode 'l' left

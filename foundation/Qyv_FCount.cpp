@@ -17,6 +17,7 @@
 #include "platform/Resources.h"
 
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMovie>
@@ -238,11 +239,19 @@ void drawRow(platform::Canvas& c, const QString& label, platform::TColor labelCo
 {
     const int fullHeight = c.font.height;
     const QString value = QString::number(number);
-    const int valueWidth = c.textWidth(value);
+    // Widths by ink as well as advance: an italic letter leans past its advance, and a
+    // pixel of smoothing keeps label and value from touching.
+    auto inkWidth = [&c](const QString& text, bool fromRight) {
+        const QFontMetrics fm(platform::qFontFor(c.font));
+        const QRect ink = fm.tightBoundingRect(text);
+        const int advance = fm.horizontalAdvance(text);
+        return std::max(advance, fromRight ? advance - ink.left() + 1 : ink.right() + 2);
+    };
+    const int valueWidth = inkWidth(value, true);
     const int size = FCount::RowLabelSize(
         [&](int s) {
             c.font.height = Scaling::FontHeightFor(s, QStringLiteral("times"));
-            return c.textWidth(label);
+            return inkWidth(label, false);
         },
         valueWidth);
     c.font.height = Scaling::FontHeightFor(size, QStringLiteral("times"));
@@ -290,10 +299,27 @@ void TFormCount::DrawCountTabloG()
     c.font.color = 0xFF00FF;
 
     const QStringList lines = FCount::OutcomeLines();
-    DrawHelpers::TextOutCentered(lines[0], LabelX, ValueRight, 40, c);
-    // A tall script (CJK) would lay the second line over the first.
+    const int fullHeight = c.font.height;
     const int secondY = std::max(57, 40 + c.textHeight(lines[0]) - 6);
-    DrawHelpers::TextOutCentered(lines[1], LabelX, ValueRight, secondY, c);
+    {
+        // Both lines at one height that fits the board's width and keeps them apart and
+        // above the score row (a long or tall outcome in some languages).
+        int height = fullHeight;
+        for (const QString& line : lines) {
+            DrawHelpers::ShrinkFontToFit(line, ValueRight - LabelX, fullHeight / 2, c);
+            height = std::min(height, c.font.height);
+            c.font.height = fullHeight;
+        }
+        const QString scoreRow = Tx(TxtScore) + QLatin1Char(':') + QString::number(FCount::CountDealScore);
+        const int scoreInkTop = 87 + platform::textAscent(c.font)
+            + QFontMetrics(platform::qFontFor(c.font)).tightBoundingRect(scoreRow).top() - 1;
+        c.font.height = std::min(height, DrawHelpers::FitLinesHeight({{40, {lines[0]}}, {secondY, {lines[1]}}},
+                                                                     scoreInkTop, fullHeight / 2, c));
+        const int drop = DrawHelpers::LineDrop(c.font, fullHeight, c.font.height);
+        DrawHelpers::TextOutCentered(lines[0], LabelX, ValueRight, 40 + drop, c);
+        DrawHelpers::TextOutCentered(lines[1], LabelX, ValueRight, secondY + drop, c);
+        c.font.height = fullHeight;
+    }
 
     drawRow(c, Tx(TxtScore) + QLatin1Char(':'), 0xFF00FF, FCount::CountDealScore, 0x4080FF, 87);
     drawRow(c, Tx(TxtGeneral), 0xFF00FF, FCount::CountTotal, 0x4080FF, 117);

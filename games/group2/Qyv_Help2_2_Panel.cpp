@@ -53,13 +53,18 @@ void DrawShadowPanel(platform::Canvas& canvas, int x1, int y1, int x2, int y2, c
         y2 = std::max(y2, t.y + textHeight + 3);
     }
     Kit::RestoreBackground(canvas, x1, y1, x2 - x1, y2 - y1);
+    QList<DrawHelpers::TextLine> rows;
+    for (const PanelText& t : lines)
+        rows.append({t.y, {t.label, QString::number(t.number)}});
+    const Kit::TFittedLines fitLines(canvas, rows, Scaling::TableHeight);
     for (const PanelText& t : lines) {
         const QString number = QString::number(t.number);
+        const int y = fitLines.Y(t.y);
         {
             const Kit::TFittedLabel fit(canvas, t.label, t.labelX, number, t.numberRight);
-            DrawHelpers::TextOutShadow(t.label, t.labelX, 0, fit.Y(t.y), canvas, t.color, 'l');
+            DrawHelpers::TextOutShadow(t.label, t.labelX, 0, fit.Y(y), canvas, t.color, 'l');
         }
-        DrawHelpers::TextOutShadow(number, 0, t.numberRight, t.y, canvas, t.color, 'r');
+        DrawHelpers::TextOutShadow(number, 0, t.numberRight, y, canvas, t.color, 'r');
     }
 }
 

@@ -337,14 +337,19 @@ void DrawInfoPanel3()
     lines[2].value = variants;
 
     Kit::RestoreBackground(canvas, x0, y0, x1 - x0, y1 - y0);
+    QList<DrawHelpers::TextLine> rows;
+    for (const PanelLine& l : lines)
+        rows.append({l.y, {l.label, QString::number(l.value)}});
+    const Kit::TFittedLines fitLines(canvas, rows, Scaling::TableHeight);
     for (int i = 0; i < 3; ++i) {
         const PanelLine& l = lines[i];
         const QString number = QString::number(l.value);
+        const int y = fitLines.Y(l.y);
         {
             const Kit::TFittedLabel fit(canvas, l.label, l.left, number, l.right);
-            DrawHelpers::TextOutShadow(l.label, l.left, l.right, fit.Y(l.y), canvas, LineColors[i], 'l');
+            DrawHelpers::TextOutShadow(l.label, l.left, l.right, fit.Y(y), canvas, LineColors[i], 'l');
         }
-        DrawHelpers::TextOutShadow(number, l.left, l.right, l.y, canvas, LineColors[i], 'r');
+        DrawHelpers::TextOutShadow(number, l.left, l.right, y, canvas, LineColors[i], 'r');
     }
 }
 

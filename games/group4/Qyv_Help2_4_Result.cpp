@@ -195,7 +195,16 @@ void DrawInfoPanel4()
     using namespace Texts;
     const QString score = Tx(TxtScore) + QLatin1Char(':');
     const QString variants = Tx(TxtVariants) + QLatin1Char(':');
-    auto line = [&canvas](const QString& label, int kind, int x, int y, int valueRight, int value) {
+    // The panel's lines as they will be written, fitted together first.
+    struct Line {
+        QString label;
+        int kind, x, y, valueRight, value;
+    };
+    QList<Line> panel;
+    auto line = [&panel](const QString& label, int kind, int x, int y, int valueRight, int value) {
+        panel.append({label, kind, x, y, valueRight, value});
+    };
+    auto write = [&canvas](const QString& label, int kind, int x, int y, int valueRight, int value) {
         const QString number = QString::number(value);
         {
             const QRect box = DrawHelpers::ShadowTextBox(number, valueRight, y, OutlinedBoxWidth(false, canvas),
@@ -236,6 +245,12 @@ void DrawInfoPanel4()
             line(Tx(TxtBullet), 3, GridX[6][7], y, GridX[8][7] + W, PassCount);
         line(variants, 2, GridX[11][7], y, GridX[13][7] + W, count);
     }
+    QList<DrawHelpers::TextLine> rows;
+    for (const Line& l : panel)
+        rows.append({l.y, {l.label, QString::number(l.value)}});
+    const Kit::TFittedLines fitLines(canvas, rows, Scaling::TableHeight);
+    for (const Line& l : panel)
+        write(l.label, l.kind, l.x, fitLines.Y(l.y), l.valueRight, l.value);
 }
 
 void GameResult4()

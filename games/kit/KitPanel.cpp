@@ -26,6 +26,18 @@ int inkLeft(const QFontMetrics& fm, const QString& text, int xRight)
 
 } // namespace
 
+TFittedLines::TFittedLines(platform::Canvas& Canvas, const QList<DrawHelpers::TextLine>& Lines, int Bottom)
+    : canvas_(Canvas), height_(Canvas.font.height)
+{
+    Canvas.font.height = DrawHelpers::FitLinesHeight(Lines, Bottom, floorOf(height_), Canvas);
+    drop_ = DrawHelpers::LineDrop(Canvas.font, height_, Canvas.font.height);
+}
+
+TFittedLines::~TFittedLines()
+{
+    canvas_.font.height = height_;
+}
+
 TFittedLabel::TFittedLabel(platform::Canvas& Canvas, const QString& Label, int LabelX, const QString& Number,
                            int NumberRight, int NumberBoxLeft)
     : canvas_(Canvas), height_(Canvas.font.height)
@@ -52,9 +64,7 @@ void TFittedLabel::keepBaseline()
 {
     if (canvas_.font.height == height_)
         return;
-    platform::Font full = canvas_.font;
-    full.height = height_;
-    drop_ = QFontMetrics(platform::qFontFor(full)).ascent() - QFontMetrics(platform::qFontFor(canvas_.font)).ascent();
+    drop_ = DrawHelpers::LineDrop(canvas_.font, height_, canvas_.font.height);
 }
 
 TFittedLabel::~TFittedLabel()

@@ -1,11 +1,13 @@
-// Every game's info panel in every language at the smallest and a large window size: a
-// label never runs into its number.
+// Every game's info panel and the score window's boards in every language at the smallest
+// and the largest window size: a label never runs into its number, no line meets another
+// and no text leaves its table or board.
 #include "support/ScriptedPresenter.h"
 
 #include "foundation/CardPictures.h"
 #include "foundation/GameState.h"
 #include "foundation/GameTables.h"
 #include "foundation/Layout.h"
+#include "foundation/Qyv_FCount.h"
 #include "foundation/Settings.h"
 #include "foundation/Shuffle.h"
 #include "foundation/TableSurface.h"
@@ -141,11 +143,47 @@ protected:
     testsupport::ScriptedPresenter presenter;
 };
 
-TEST_F(InfoPanelFitTest, NoLabelTouchesItsNumberInAnyGameLanguageOrSize)
+// Label and number pairs (a label followed by its number) with the number of pairs found.
+int CheckLabelsClearTheirNumbers(const std::vector<Written>& texts)
+{
+    static const QRegularExpression number(QStringLiteral("^-?\\d+$"));
+    int pairs = 0;
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        if (!number.match(texts[i].text).hasMatch() || number.match(texts[i - 1].text).hasMatch())
+            continue;
+        const Written& label = texts[i - 1];
+        const Written& value = texts[i];
+        ++pairs;
+        EXPECT_FALSE(label.ink.adjusted(-1, -1, 1, 1).intersects(value.ink))
+            << label.text.toStdString() << " " << label.ink.x() << "," << label.ink.y() << " " << label.ink.width()
+            << "x" << label.ink.height() << " meets " << value.text.toStdString() << " " << value.ink.x() << ","
+            << value.ink.y() << " " << value.ink.width() << "x" << value.ink.height();
+    }
+    return pairs;
+}
+
+std::string Where(const Written& t)
+{
+    return t.text.toStdString() + " at " + std::to_string(t.ink.x()) + "," + std::to_string(t.ink.y()) + " "
+        + std::to_string(t.ink.width()) + "x" + std::to_string(t.ink.height());
+}
+
+// Every text whole inside Area, and no two texts sharing a pixel (a label and its number
+// keep their own wider gap above).
+void CheckTextsApartAndInside(const std::vector<Written>& texts, const QRect& area)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_TRUE(area.contains(texts[i].ink)) << Where(texts[i]) << " leaves " << area.width() << "x"
+                                                 << area.height();
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(texts[i].ink.intersects(texts[j].ink)) << Where(texts[i]) << " meets " << Where(texts[j]);
+    }
+}
+
+TEST_F(InfoPanelFitTest, PanelTextsFitTheTableInAnyGameLanguageOrSize)
 {
     // Games that show their counters elsewhere or not at all.
     const std::set<int> noPanel = {12, 405, 406, 17};
-    const QRegularExpression number(QStringLiteral("^-?\\d+$"));
     struct SizeCase {
         int w, h;
         double zoom;
@@ -170,25 +208,70 @@ TEST_F(InfoPanelFitTest, NoLabelTouchesItsNumberInAnyGameLanguageOrSize)
                                  .toStdString());
                 Texts::LanguageIndex = language;
                 const std::vector<Written> texts = Panel(g.group);
-                int pairs = 0;
-                for (std::size_t i = 1; i < texts.size(); ++i) {
-                    if (!number.match(texts[i].text).hasMatch() || number.match(texts[i - 1].text).hasMatch())
-                        continue;
-                    const Written& label = texts[i - 1];
-                    const Written& value = texts[i];
-                    ++pairs;
-                    EXPECT_FALSE(label.ink.adjusted(-1, -1, 1, 1).intersects(value.ink))
-                        << label.text.toStdString() << " " << label.ink.x() << "," << label.ink.y() << " "
-                        << label.ink.width() << "x" << label.ink.height() << " meets " << value.text.toStdString()
-                        << " " << value.ink.x() << "," << value.ink.y() << " " << value.ink.width() << "x"
-                        << value.ink.height();
-                }
+                const int pairs = CheckLabelsClearTheirNumbers(texts);
                 if (!noPanel.count(g.code)) {
                     EXPECT_GT(pairs, 0) << "no label and number written";
                 }
+                CheckTextsApartAndInside(texts, QRect(0, 0, s.w, s.h));
             }
         }
     }
+}
+
+TEST_F(InfoPanelFitTest, ScoreWindowTextsFitTheirBoardsInAnyLanguage)
+{
+    // Wide values and a long name: the most every row holds in play.
+    FCount::CountPlayerName = QStringLiteral("Maximilian Wolkowsky");
+    FCount::CountRound = 255;
+    FCount::CountPasses = 255;
+    FCount::CountScoreBefore = -99999;
+    FCount::CountDealScore = -99999;
+    FCount::CountTotal = -99999;
+    FCount::CountCardsLeft = 104;
+    FCount::CountExtra = 8;
+    FCount::CountGameScore = 9999;
+    PassCount = 255;
+    MoveCounter = 9999;
+    CurrentGameId = 431;
+    CurrentGroup = 0; // no result routine: the fields stay as set
+    TFormCount& form = FormCount();
+    std::vector<Written> left, right;
+    auto listen = [](platform::Canvas& c, std::vector<Written>& out) {
+        c.setTextListener([&c, &out](int x, int y, const QString& text) {
+            out.push_back({text, InkOf(c.font, x, y, text)});
+        });
+    };
+    listen(form.Image1->canvas(), left);
+    listen(form.Image2->canvas(), right);
+    struct Outcome {
+        int over, won;
+    };
+    for (int language = 0; language < 10; ++language) {
+        Texts::LanguageIndex = language;
+        for (int layout = 0; layout <= 8; ++layout)
+            for (const Outcome o : {Outcome{0, 0}, Outcome{1, 1}, Outcome{1, 0}}) {
+                SCOPED_TRACE(QStringLiteral("language %1, layout %2, over %3, won %4")
+                                 .arg(language)
+                                 .arg(layout)
+                                 .arg(o.over)
+                                 .arg(o.won)
+                                 .toStdString());
+                FCount::CountLayout = layout;
+                GameOver = o.over;
+                GameWon = o.won;
+                left.clear();
+                right.clear();
+                form.FormShow();
+                EXPECT_GT(CheckLabelsClearTheirNumbers(left), 0);
+                EXPECT_EQ(CheckLabelsClearTheirNumbers(right), 2);
+                const platform::Canvas& a = form.Image1->canvas();
+                const platform::Canvas& b = form.Image2->canvas();
+                CheckTextsApartAndInside(left, QRect(0, 0, a.width(), a.height()));
+                CheckTextsApartAndInside(right, QRect(0, 0, b.width(), b.height()));
+            }
+    }
+    form.Image1->canvas().setTextListener(nullptr);
+    form.Image2->canvas().setTextListener(nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "games/kit/KitPanel.h"
 
+#include "foundation/DrawHelpers.h"
 #include "foundation/Scaling.h"
 
 #include <QFontMetrics>
@@ -84,6 +85,65 @@ TEST(KitPanel, ACentredLabelFitsItsWidth)
     const Kit::TFittedLabel fit(c, label, 80);
     EXPECT_LT(c.font.height, 26);
     EXPECT_LE(c.textWidth(label), 80);
+}
+
+// Rows [top, bottom] that a panel line inks, written with its shadow at (10, y).
+std::pair<int, int> LineInk(const platform::Canvas& panel, const QString& text, int y)
+{
+    platform::Canvas c(panel.width(), panel.height(), platform::clWhite);
+    c.font = panel.font;
+    c.brush.style = platform::BrushStyle::Clear;
+    DrawHelpers::TextOutShadow(text, 10, 0, y, c, platform::clBlack, 'l');
+    int top = -1, bottom = -1;
+    for (int j = 0; j < c.height(); ++j)
+        for (int i = 0; i < c.width(); ++i)
+            if (c.pixel(i, j) != platform::clWhite) {
+                if (top < 0)
+                    top = j;
+                bottom = j;
+                break;
+            }
+    return {top, bottom};
+}
+
+TEST(KitPanel, LinesThatWouldMeetAreWrittenSmallerOnTheirBaselines)
+{
+    // A descender over the next line's ascenders: 22 pixels apart at height 26.
+    const QString first = QStringLiteral("Coups :");
+    const QString second = QStringLiteral("Possibilités:");
+    platform::Canvas c(400, 200);
+    c.font = PanelCanvas().font;
+    ASSERT_GE(LineInk(c, first, 30).second, LineInk(c, second, 52).first) << "the case no longer meets";
+    {
+        const Kit::TFittedLines fit(c, {{52, {second, QStringLiteral("12")}}, {30, {first, QStringLiteral("3")}}},
+                                    c.height());
+        const int h = c.font.height;
+        EXPECT_LT(h, 26);
+        EXPECT_GE(h, 13);
+        EXPECT_LT(LineInk(c, first, fit.Y(30)).second, LineInk(c, second, fit.Y(52)).first);
+        EXPECT_EQ(fit.Y(30), 30 + AscentAt(c.font, 26) - AscentAt(c.font, h));
+    }
+    EXPECT_EQ(c.font.height, 26);
+}
+
+TEST(KitPanel, LinesWithRoomKeepTheirHeightAndTheLastEndsAboveTheEdge)
+{
+    const QString label = QStringLiteral("Varianty:");
+    platform::Canvas c(400, 200);
+    c.font = PanelCanvas().font;
+    {
+        const Kit::TFittedLines fit(c, {{30, {QStringLiteral("Moves:")}}, {70, {label}}}, c.height());
+        EXPECT_EQ(c.font.height, 26);
+        EXPECT_EQ(fit.Y(70), 70);
+    }
+    // The descender of the last line would cross the edge.
+    const int bottom = LineInk(c, label, 70).second;
+    {
+        const Kit::TFittedLines fit(c, {{70, {label, QStringLiteral("4")}}}, bottom);
+        EXPECT_LT(c.font.height, 26);
+        EXPECT_LT(LineInk(c, label, fit.Y(70)).second, bottom);
+    }
+    EXPECT_EQ(c.font.height, 26);
 }
 
 } // namespace
