@@ -40,6 +40,7 @@ QString answerText(platform::Answer answer)
     case platform::Answer::Yes: return Texts::Tx(Texts::TxtYes);
     case platform::Answer::No: return Texts::Tx(Texts::TxtNo);
     case platform::Answer::Cancel: return Texts::Tx(Texts::TxtCancel);
+    case platform::Answer::Ok: return QStringLiteral("Ok"); // the program's own caption in every language
     default: return {};
     }
 }
