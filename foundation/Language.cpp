@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+#include <iterator>
 #include <vector>
 
 namespace Language {
@@ -115,6 +116,17 @@ void ApplyLanguage()
         auto apply = r[i].apply;
         apply();
     }
+}
+
+QLocale PlayerLocale()
+{
+    const QLocale system;
+    if (system.language() != QLocale::C)
+        return system;
+    static const char* const names[] = {"en_GB", "ru_RU", "de_DE", "fr_FR", "es_ES",
+                                        "zh_CN", "it_IT", "cs_CZ", "ja_JP", "ko_KR"};
+    const int i = Texts::LanguageIndex;
+    return QLocale(QLatin1String(i >= 0 && i < int(std::size(names)) ? names[i] : names[0]));
 }
 
 void SetLanguage(int index)

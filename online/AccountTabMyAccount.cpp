@@ -1,6 +1,7 @@
 #include "online/AccountTabMyAccount.h"
 
 #include "foundation/AccountClient.h"
+#include "foundation/Language.h"
 #include "foundation/MessageBox.h"
 #include "foundation/Qyv_FWindowParts.h"
 #include "foundation/QyvCardsButton.h"
@@ -28,10 +29,11 @@ namespace FAcc1 {
 
 QString RegistrationDate()
 {
-    QString d = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-    d.replace(QLatin1Char(' '), QLatin1Char('_'));
-    d.replace(QChar(0x00A0), QLatin1Char('_'));
-    d.replace(QChar(0x202F), QLatin1Char('_'));
+    QString d = Language::PlayerLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    // A blank of any kind would split the field in the service's blank-separated reply.
+    for (QChar& c : d)
+        if (c.isSpace())
+            c = QLatin1Char('_');
     return d;
 }
 
