@@ -1,6 +1,7 @@
 #include "foundation/DrawHelpers.h"
 
 #include <QFontMetrics>
+#include <QTextBoundaryFinder>
 
 #include "foundation/CardPictures.h"
 
@@ -63,6 +64,23 @@ void ShrinkFontToFit(const QString& Text, int Width, int MinHeight, platform::Ca
 {
     while (Canvas.font.height > MinHeight && Canvas.textWidth(Text) > Width)
         --Canvas.font.height;
+}
+
+QString ElideToWidth(const QString& Text, int Width, const Canvas& Canvas)
+{
+    if (Canvas.textWidth(Text) <= Width)
+        return Text;
+    const QString ellipsis(QChar(0x2026));
+    QString fitted = ellipsis;
+    // Letter boundaries, so that no accent or surrogate half is split off.
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, Text);
+    for (qsizetype end = letters.toNextBoundary(); end > 0; end = letters.toNextBoundary()) {
+        const QString candidate = Text.left(end).trimmed() + ellipsis;
+        if (Canvas.textWidth(candidate) > Width)
+            break;
+        fitted = candidate;
+    }
+    return fitted;
 }
 
 void TextOutCentered(const QString& Text, int X1, int X2, int Y, Canvas& Canvas)

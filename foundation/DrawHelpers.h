@@ -27,6 +27,9 @@ void TextOutCentered(const QString& Text, int X1, int X2, int Y, platform::Canva
 // Lowers the canvas font's height one pixel at a time, down to MinHeight, until Text
 // is at most Width wide (a script whose glyphs run wider than the Latin ones).
 void ShrinkFontToFit(const QString& Text, int Width, int MinHeight, platform::Canvas& Canvas);
+// Text cut to at most Width wide: whole letters followed by an ellipsis, or Text itself
+// when it fits.
+QString ElideToWidth(const QString& Text, int Width, const platform::Canvas& Canvas);
 // Text that ends at XRight.
 void TextOutRight(const QString& Text, int XRight, int Y, platform::Canvas& Canvas);
 // Text with a shadow one pixel down-right in Color at half brightness. Mode 'l' left

@@ -1,6 +1,7 @@
 #include "online/AccountTabAboutMe.h"
 
 #include "foundation/AccountClient.h"
+#include "foundation/DrawHelpers.h"
 #include "foundation/QyvCardsButton.h"
 #include "foundation/Texts.h"
 #include "foundation/TextsOnline.h"
@@ -32,7 +33,8 @@ void AboutMeTab::PaintAboutMeTab()
         FieldIcon(c, i, 265, 31 * i - 19);
         UseFont(c, 22);
         if (OnlineState > 1)
-            Shadow(c, InfoField(AccountUser.Info, i), 300, 0, 31 * i - 17, Red, 'l');
+            Shadow(c, DrawHelpers::ElideToWidth(InfoField(AccountUser.Info, i), ProfileTextWidth, c), 300, 0,
+                   31 * i - 17, Red, 'l');
     }
     ImageN->invalidate();
 }

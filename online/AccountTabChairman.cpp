@@ -1,6 +1,7 @@
 #include "online/AccountTabChairman.h"
 
 #include "foundation/AccountClient.h"
+#include "foundation/DrawHelpers.h"
 #include "foundation/FontsAndCursors.h"
 #include "foundation/MessageBox.h"
 #include "foundation/Texts.h"
@@ -40,7 +41,8 @@ void ChairmanTab::PaintChairmanTab()
         Band(c, i % 2 == 1 ? BandYellow : BandRed, 260, 40 + 31 * (i - 1), 700, 40 + 31 * i);
         FieldIcon(c, i + 2, 265, 31 * i + 11);
         UseFont(c, 22);
-        Shadow(c, InfoField(AccountInfo, i + 2), 300, 0, 31 * i + 13, Red, 'l');
+        Shadow(c, DrawHelpers::ElideToWidth(InfoField(AccountInfo, i + 2), ProfileTextWidth, c), 300, 0, 31 * i + 13,
+               Red, 'l');
     }
     ImageN->invalidate();
 }

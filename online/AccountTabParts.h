@@ -59,6 +59,9 @@ void ClickSound();
 void PlaySound(const char* name);
 QString GameName();
 
+// A profile row's text, from x 300 to the band's end at 700 with room for its shadow.
+inline constexpr int ProfileTextWidth = 700 - 300 - 3;
+
 // The tab font: "Comic Sans MS", bold, at Height; text drawn without a background.
 void UseFont(platform::Canvas& c, int height);
 // Text with its shadow; mode 'l' left at x1, 'c' centred in x1..x2, 'r' right at x2.

@@ -327,3 +327,39 @@ TEST(DrawHelpers, ShrinkFontToFitStopsWhereTheTextFitsOrAtTheFloor)
     EXPECT_EQ(c.font.height, 20);
     EXPECT_GT(fitted, 8);
 }
+
+TEST(DrawHelpers, ElideToWidthKeepsWholeLettersAndEndsWithAnEllipsis)
+{
+    platform::Canvas c(400, 60);
+    c.font.name = QStringLiteral("Comic Sans MS");
+    c.font.bold = true;
+    c.font.height = 22;
+    const QString ellipsis(QChar(0x2026));
+    const QString texts[] = {
+        QStringLiteral("https://www.example.org/a/very/long/address/of/my/own/page/with/more"),
+        QString::fromUtf8("私はカードゲームが大好きで、毎日ソリティアを遊んでいます。よろしくお願いします"),
+        // e + combining acute: the accent stays with its letter.
+        QString::fromUtf8("Ce\u0301le\u0301ste\u0301 Ce\u0301le\u0301ste\u0301 Ce\u0301le\u0301ste\u0301 "
+                          "Ce\u0301le\u0301ste\u0301 Ce\u0301le\u0301ste\u0301 Ce\u0301le\u0301ste\u0301 "
+                          "Ce\u0301le\u0301ste\u0301"),
+    };
+    for (const QString& text : texts) {
+        for (int width : {60, 150, 397}) {
+            SCOPED_TRACE(text.toStdString() + " in " + std::to_string(width));
+            ASSERT_GT(c.textWidth(text), width);
+            const QString cut = DrawHelpers::ElideToWidth(text, width, c);
+            ASSERT_TRUE(cut.endsWith(ellipsis));
+            EXPECT_LE(c.textWidth(cut), width);
+            const QString kept = cut.chopped(1);
+            EXPECT_TRUE(text.startsWith(kept));
+            EXPECT_FALSE(kept.endsWith(QChar(0x0065)) && text.mid(kept.size(), 1) == QChar(0x0301))
+                << "an accent left behind";
+            // It took as much as fits: one more letter would not.
+            const QString next = text.left(kept.size() + 1).trimmed() + ellipsis;
+            if (!text.at(kept.size()).isSpace() && !text.at(kept.size()).isMark())
+                EXPECT_GT(c.textWidth(next), width);
+        }
+    }
+    EXPECT_EQ(DrawHelpers::ElideToWidth(QStringLiteral("short"), 397, c), QStringLiteral("short"));
+    EXPECT_EQ(DrawHelpers::ElideToWidth(texts[0], 1, c), ellipsis); // nothing fits but the mark
+}
