@@ -152,10 +152,11 @@ void setWritingSystemSource(std::function<QFontDatabase::WritingSystem()> source
     familyCache().clear();
 }
 
-QString resolvedFamily(const QString& name)
+namespace {
+
+QString familyFor(const QString& name, QFontDatabase::WritingSystem script)
 {
     auto& cache = familyCache();
-    const QFontDatabase::WritingSystem script = currentWritingSystem();
     const QString key = name.toLower() + QLatin1Char('|') + QString::number(int(script));
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
@@ -223,15 +224,44 @@ QString resolvedFamily(const QString& name)
     return family;
 }
 
-QFont qFontFor(const Font& f)
+QFont fontOf(const Font& f, const QString& family)
 {
-    QFont q(resolvedFamily(f.name));
+    QFont q(family);
     const int h = f.height == 0 ? 11 : std::abs(f.height);
     q.setPixelSize(h);
     q.setBold(f.bold);
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
     return q;
+}
+
+// The face whose line every script is placed on: the stored name as a Latin text would
+// draw it.
+QFontMetrics latinMetrics(const Font& f)
+{
+    return QFontMetrics(fontOf(f, familyFor(f.name, QFontDatabase::Latin)));
+}
+
+} // namespace
+
+QString resolvedFamily(const QString& name)
+{
+    return familyFor(name, currentWritingSystem());
+}
+
+QFont qFontFor(const Font& f)
+{
+    return fontOf(f, resolvedFamily(f.name));
+}
+
+int textAscent(const Font& f)
+{
+    return latinMetrics(f).ascent();
+}
+
+int textLineHeight(const Font& f)
+{
+    return latinMetrics(f).height();
 }
 
 Canvas::Canvas(int width, int height, TColor fill)
@@ -594,17 +624,17 @@ void Canvas::textOut(int x, int y, const QString& text)
     if (textListener_)
         textListener_(x, y, text);
     const QFont qf = qFontFor(font);
-    const QFontMetrics fm(qf);
+    const QFontMetrics latin = latinMetrics(font);
     if (brush.style == BrushStyle::Solid) {
-        const int w = fm.horizontalAdvance(text);
-        for (int yy = y; yy < y + fm.height(); ++yy)
+        const int w = QFontMetrics(qf).horizontalAdvance(text);
+        for (int yy = y; yy < y + latin.height(); ++yy)
             span(yy, x, x + w, brush.color, PenMode::Copy);
     }
     {
         QPainter p(&image_);
         p.setFont(qf);
         p.setPen(toQColor(font.color));
-        p.drawText(QPoint(x, y + fm.ascent()), text);
+        p.drawText(QPoint(x, y + latin.ascent()), text);
     }
     changed();
 }
@@ -616,18 +646,31 @@ int Canvas::textWidth(const QString& text) const
 
 int Canvas::textHeight(const QString& /*text*/) const
 {
-    return QFontMetrics(qFontFor(font)).height();
+    return textLineHeight(font);
 }
 
 void Canvas::textRect(const QRect& r, const QString& text, int alignment)
 {
-    if (image_.isNull())
+    if (image_.isNull() || text.isEmpty())
         return;
+    const QFont qf = qFontFor(font);
+    const QFontMetrics latin = latinMetrics(font);
+    const int w = QFontMetrics(qf).horizontalAdvance(text);
+    int x = r.left();
+    if (alignment & Qt::AlignRight)
+        x = r.left() + r.width() - w;
+    else if (alignment & Qt::AlignHCenter)
+        x = r.left() + (r.width() - w) / 2;
+    int y = r.top();
+    if (alignment & Qt::AlignBottom)
+        y = r.top() + r.height() - latin.height();
+    else if (alignment & Qt::AlignVCenter)
+        y = r.top() + (r.height() - latin.height()) / 2;
     {
         QPainter p(&image_);
-        p.setFont(qFontFor(font));
+        p.setFont(qf);
         p.setPen(toQColor(font.color));
-        p.drawText(r, alignment | Qt::TextSingleLine, text);
+        p.drawText(QPoint(x, y + latin.ascent()), text);
     }
     changed();
 }

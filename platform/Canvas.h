@@ -72,6 +72,12 @@ struct Font {
 QFont qFontFor(const Font& f);
 // The family actually used for a stored font name.
 QString resolvedFamily(const QString& name);
+// Every script is written on the line of the Latin font of the same name and height:
+// a text's top (textOut's y) lies textAscent above its baseline, and a line is
+// textLineHeight tall, so a script with a taller ascent (CJK) keeps the positions laid
+// out for Latin letters instead of sinking below them.
+int textAscent(const Font& f);
+int textLineHeight(const Font& f);
 // Where the interface's script comes from (Latin when unset). A family that lacks the
 // script's letters is replaced by one that has them, so a caption never mixes two
 // typefaces glyph by glyph (and never grows wider than its button for that reason).
@@ -142,11 +148,13 @@ public:
     void setPixel(int x, int y, TColor c);
     void floodFill(int x, int y, TColor color, FloodFillMode mode);
 
-    // --- text (font colour; the background is filled with a solid brush) ---
+    // --- text (font colour; the background is filled with a solid brush; placed by
+    // textAscent whatever the script) ---
     void textOut(int x, int y, const QString& text);
     int textWidth(const QString& text) const;
     int textHeight(const QString& text) const;
-    // Text in a rectangle aligned by Qt::Alignment flags: one line, no background.
+    // Text in a rectangle aligned by Qt::Alignment flags: one line, no background, its
+    // height textLineHeight.
     void textRect(const QRect& r, const QString& text, int alignment);
 
     // --- pictures ---

@@ -368,6 +368,62 @@ TEST(Canvas, FontFamilyFollowsTheInterfaceScript)
     EXPECT_EQ(resolvedFamily(QStringLiteral("Comic Sans MS")), latinComic);
 }
 
+// Rows [top, bottom] that text drawn at (4, 4) inks, -1 when none.
+std::pair<int, int> inkRows(const Font& f, const QString& text, int height)
+{
+    Canvas cv(40 + 3 * f.height * int(text.size()), height, clWhite);
+    cv.font = f;
+    cv.brush.style = BrushStyle::Clear;
+    cv.textOut(4, 4, text);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < cv.height(); ++y)
+        for (int x = 0; x < cv.width(); ++x)
+            if (cv.pixel(x, y) != clWhite) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+    return {top, bottom};
+}
+
+TEST(Canvas, EveryScriptSitsOnTheLatinBaseline)
+{
+    // A Latin letter keeps its place when the interface turns to a CJK script (its font
+    // turns to a CJK one with a taller ascent), and the CJK letters sit on the same line,
+    // within the line the Latin font gives.
+    const QString ideographs = QString::fromUtf8("\u53E3\u54C1\u30AB\uD55C");
+    for (const char* name : {"times", "Comic Sans MS", "Tahoma"})
+        for (int height : {13, 26, 52}) {
+            Font f;
+            f.name = QString::fromLatin1(name);
+            f.height = height;
+            f.italic = true;
+            setWritingSystemSource({});
+            const auto latin = inkRows(f, QStringLiteral("H"), 4 * height);
+            const int ascent = textAscent(f);
+            const int line = textLineHeight(f);
+            for (QFontDatabase::WritingSystem script :
+                 {QFontDatabase::Japanese, QFontDatabase::SimplifiedChinese, QFontDatabase::Korean}) {
+                setWritingSystemSource([script] { return script; });
+                const std::string what = std::string(name) + " at " + std::to_string(height) + ", script "
+                    + std::to_string(int(script));
+                EXPECT_EQ(textAscent(f), ascent) << what;
+                EXPECT_EQ(textLineHeight(f), line) << what;
+                Canvas probe(10, 10);
+                probe.font = f;
+                EXPECT_EQ(probe.textHeight(ideographs), line) << what;
+                const auto h = inkRows(f, QStringLiteral("H"), 4 * height);
+                EXPECT_NEAR(h.second, latin.second, 1) << what << ": the baseline moved";
+                const auto cjk = inkRows(f, ideographs, 4 * height);
+                EXPECT_GE(cjk.first, 4) << what << ": above the line";
+                EXPECT_LT(cjk.second, 4 + line) << what << ": below the line";
+                EXPECT_NEAR(cjk.second, latin.second, std::max(2, height / 6)) << what << ": off the baseline";
+            }
+        }
+    setWritingSystemSource({});
+}
+
 TEST(Canvas, CjkTextHasGlyphs)
 {
     const QString text = QString::fromUtf8("\u7EB8\u724C\uD328\u30AB\u30FC\u30C9");
