@@ -254,6 +254,8 @@ void MyAccountTab::PaintAccountTab()
     Shadow(c, QStringLiteral("E-Mail:"), 240, 0, 135, Yellow, 'l');
     CheckBox1->setText(Texts::Tx(Texts::TxtHidePassword));
     CheckBox2->setText(Texts::Tx(Texts::TxtPlayGlobalRating));
+    for (QCheckBox* box : {CheckBox1, CheckBox2})
+        WindowParts::FitCaption(*box, 20);
     if (AccountPlayerCountRead)
         Shadow(c, Texts::Tx(Texts::TxtClubMembers) + QString::number(AccountPlayerCount), 10, 692, 420, Red, 'c');
     DrawPng(c, QStringLiteral("RamkaAc"), 180, 360);
