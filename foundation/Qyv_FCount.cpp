@@ -291,8 +291,8 @@ void TFormCount::DrawCountTabloG()
 
     const QStringList lines = FCount::OutcomeLines();
     DrawHelpers::TextOutCentered(lines[0], LabelX, ValueRight, 40, c);
-    // A tall script (CJK) would lay the second line over the first.
-    const int secondY = std::max(57, 40 + c.textHeight(lines[0]) - 6);
+    // Lower letters of the first line ("Проигрыш!") would meet the second.
+    const int secondY = DrawHelpers::LineBelow(lines[0], 40, lines[1], 57, c);
     DrawHelpers::TextOutCentered(lines[1], LabelX, ValueRight, secondY, c);
 
     drawRow(c, Tx(TxtScore) + QLatin1Char(':'), 0xFF00FF, FCount::CountDealScore, 0x4080FF, 87);
