@@ -126,8 +126,8 @@ void fitFont(QWidget& w, int startPixels, int minPixels, Fits fits)
 void FitCaption(QLabel& label, int startPixels, int minPixels)
 {
     fitFont(label, startPixels, minPixels, [&](const QFont& f) {
-        // One pixel spare on each side: the ink of a glyph runs past its metrics.
-        return label.rect().adjusted(1, 1, -1, -1).contains(
+        // A pixel spare where the ink of a glyph may run past its metrics.
+        return label.rect().adjusted(0, 1, -1, -1).contains(
             CaptionInk(f, label.contentsRect(), int(label.alignment()), label.text()));
     });
 }
@@ -140,7 +140,7 @@ void FitCaption(QAbstractButton& checkBox, int startPixels, int minPixels)
         option.fontMetrics = QFontMetrics(f);
         option.text = checkBox.text();
         const QRect box = checkBox.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &checkBox);
-        return checkBox.rect().adjusted(1, 1, -1, -1).contains(
+        return checkBox.rect().adjusted(0, 1, -1, -1).contains(
             CaptionInk(f, box, Qt::AlignLeft | Qt::AlignVCenter, checkBox.text()));
     });
 }
