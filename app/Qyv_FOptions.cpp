@@ -252,14 +252,16 @@ void TFormOptions::createControls()
                              QString::fromUtf8(kLanguageNames[i]));
     connect(ComboBoxLan, &QComboBox::currentIndexChanged, this, [this](int) { ComboBoxLanChange(); });
 
+    // The size list takes the room of narrower gaps: its longest entries ("Маленькое
+    // окно", "中くらいのウィンドウ 1") would be cut at 130.
     ComboBoxSol = new QComboBox(TabSheet1);
-    ComboBoxSol->setGeometry(150, 20, 130, 21);
+    ComboBoxSol->setGeometry(143, 20, 130, 21);
     for (const auto& g : GameTables::Games)
         ComboBoxSol->addItem(QString::fromUtf8(g.name));
     connect(ComboBoxSol, &QComboBox::currentIndexChanged, this, [this](int) { ComboBoxSolChange(); });
 
     ComboBoxWSize = new QComboBox(TabSheet1);
-    ComboBoxWSize->setGeometry(295, 19, 130, 21);
+    ComboBoxWSize->setGeometry(281, 19, 149, 21);
     for (int i = 0; i < 5; ++i)
         ComboBoxWSize->addItem(Texts::Tx(Texts::WindowSizeNames[i]));
     connect(ComboBoxWSize, &QComboBox::currentIndexChanged, this, [this](int) { ComboBoxWSizeChange(); });

@@ -1,6 +1,7 @@
 #include "foundation/DrawHelpers.h"
 
 #include <QFontMetrics>
+#include <QTextBoundaryFinder>
 
 #include "foundation/CardPictures.h"
 
@@ -64,6 +65,75 @@ void ShrinkFontToFit(const QString& Text, int Width, int MinHeight, platform::Ca
 {
     while (Canvas.font.height > MinHeight && Canvas.textWidth(Text) > Width)
         --Canvas.font.height;
+}
+
+QRect TextInk(const QString& Text, const Canvas& Canvas)
+{
+    if (Text.isEmpty())
+        return {};
+    const int pad = 2 * Canvas.font.height + 8;
+    platform::Canvas probe(Canvas.textWidth(Text) + 2 * pad, 3 * Canvas.font.height + 2 * pad, platform::clWhite);
+    probe.font = Canvas.font;
+    probe.font.color = platform::clBlack;
+    probe.brush.style = platform::BrushStyle::Clear;
+    probe.textOut(pad, pad, Text);
+    QRect ink;
+    const QImage& img = probe.image();
+    for (int j = 0; j < img.height(); ++j) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(j));
+        int first = -1, last = -1;
+        for (int i = 0; i < img.width(); ++i)
+            if (line[i] != qRgb(255, 255, 255)) {
+                if (first < 0)
+                    first = i;
+                last = i;
+            }
+        if (first >= 0)
+            ink |= QRect(first, j, last - first + 1, 1);
+    }
+    return ink.translated(-pad, -pad);
+}
+
+void ShrinkFontToInkHeight(const QString& Text, int Height, int MinHeight, Canvas& Canvas)
+{
+    while (Canvas.font.height > MinHeight && TextInk(Text, Canvas).height() > Height)
+        --Canvas.font.height;
+}
+
+void ShrinkFontToBand(const QString& Text, int Y, int Top, int Bottom, int MinHeight, Canvas& Canvas)
+{
+    for (;;) {
+        const QRect ink = TextInk(Text, Canvas).translated(0, Y);
+        if (Canvas.font.height <= MinHeight || ink.isEmpty() || (ink.top() >= Top && ink.bottom() < Bottom))
+            return;
+        --Canvas.font.height;
+    }
+}
+
+int LineBelow(const QString& Upper, int UpperY, const QString& Lower, int LowerY, const Canvas& Canvas)
+{
+    const QRect upper = TextInk(Upper, Canvas);
+    const QRect lower = TextInk(Lower, Canvas);
+    if (upper.isEmpty() || lower.isEmpty())
+        return LowerY;
+    return std::max(LowerY, UpperY + upper.bottom() + 2 - lower.top());
+}
+
+QString ElideToWidth(const QString& Text, int Width, const Canvas& Canvas)
+{
+    if (Canvas.textWidth(Text) <= Width)
+        return Text;
+    const QString ellipsis(QChar(0x2026));
+    QString fitted = ellipsis;
+    // Letter boundaries, so that no accent or surrogate half is split off.
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, Text);
+    for (qsizetype end = letters.toNextBoundary(); end > 0; end = letters.toNextBoundary()) {
+        const QString candidate = Text.left(end).trimmed() + ellipsis;
+        if (Canvas.textWidth(candidate) > Width)
+            break;
+        fitted = candidate;
+    }
+    return fitted;
 }
 
 void TextOutCentered(const QString& Text, int X1, int X2, int Y, Canvas& Canvas)

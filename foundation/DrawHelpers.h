@@ -40,6 +40,20 @@ struct TextLine {
 int FitLinesHeight(const QList<TextLine>& Lines, int Bottom, int MinHeight, const platform::Canvas& Canvas);
 // How much lower a text written at Height goes to keep the baseline it has at FullHeight.
 int LineDrop(const platform::Font& Font, int FullHeight, int Height);
+// The pixels Text covers when written at (0, 0) in the canvas font; empty when none.
+QRect TextInk(const QString& Text, const platform::Canvas& Canvas);
+// Lowers the canvas font's height, down to MinHeight, until the ink of Text is at most
+// Height tall (rows of a fixed pitch, whatever script the font draws).
+void ShrinkFontToInkHeight(const QString& Text, int Height, int MinHeight, platform::Canvas& Canvas);
+// Lowers the canvas font's height, down to MinHeight, until Text written at Y keeps its
+// ink between Top and Bottom - 1 (a row, a bar).
+void ShrinkFontToBand(const QString& Text, int Y, int Top, int Bottom, int MinHeight, platform::Canvas& Canvas);
+// The line for Lower at LowerY, or lower where its ink would meet that of Upper written
+// at UpperY: one pixel clear of it.
+int LineBelow(const QString& Upper, int UpperY, const QString& Lower, int LowerY, const platform::Canvas& Canvas);
+// Text cut to at most Width wide: whole letters followed by an ellipsis, or Text itself
+// when it fits.
+QString ElideToWidth(const QString& Text, int Width, const platform::Canvas& Canvas);
 // Text that ends at XRight.
 void TextOutRight(const QString& Text, int XRight, int Y, platform::Canvas& Canvas);
 // Text with a shadow one pixel down-right in Color at half brightness. Mode 'l' left

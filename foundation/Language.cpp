@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+#include <iterator>
 #include <vector>
 
 namespace Language {
@@ -40,6 +41,7 @@ QString answerText(platform::Answer answer)
     case platform::Answer::Yes: return Texts::Tx(Texts::TxtYes);
     case platform::Answer::No: return Texts::Tx(Texts::TxtNo);
     case platform::Answer::Cancel: return Texts::Tx(Texts::TxtCancel);
+    case platform::Answer::Ok: return QStringLiteral("Ok"); // the program's own caption in every language
     default: return {};
     }
 }
@@ -114,6 +116,17 @@ void ApplyLanguage()
         auto apply = r[i].apply;
         apply();
     }
+}
+
+QLocale PlayerLocale()
+{
+    const QLocale system;
+    if (system.language() != QLocale::C)
+        return system;
+    static const char* const names[] = {"en_GB", "ru_RU", "de_DE", "fr_FR", "es_ES",
+                                        "zh_CN", "it_IT", "cs_CZ", "ja_JP", "ko_KR"};
+    const int i = Texts::LanguageIndex;
+    return QLocale(QLatin1String(i >= 0 && i < int(std::size(names)) ? names[i] : names[0]));
 }
 
 void SetLanguage(int index)

@@ -8,6 +8,7 @@
 //     Language::Title(this, [] { return Texts::Tx(Texts::TxtWelcome); });
 #include "foundation/Texts.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -75,6 +76,10 @@ void ApplyLanguage();
 
 // Sets the language (0..9; anything else is ignored) and applies it.
 void SetLanguage(int index);
+
+// The player's locale for dates and numbers: the system's, or, when the system names
+// none (the C locale), the usual one of the interface language.
+QLocale PlayerLocale();
 
 // The rows of the main window's surface: its caption (product name, " - ", game
 // name), the menu-screen buttons 6, 9, 10, 11 and the club list's column header.

@@ -5,7 +5,11 @@
 #include "platform/PictureControl.h"
 #include "platform/Resources.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QMovie>
 #include <QVariant>
 
@@ -94,6 +98,51 @@ bool GifAnimator::Load(const QString& resource)
     setMovie(movie_);
     movie_->jumpToFrame(0);
     return true;
+}
+
+namespace {
+
+// The letters of Text laid out in Box with Flags, as the font's metrics give them.
+QRect CaptionInk(const QFont& font, const QRect& box, int flags, const QString& text)
+{
+    const QFontMetrics fm(font);
+    const QRect line = fm.boundingRect(box, flags, text);
+    const QRect tight = fm.tightBoundingRect(text);
+    return QRect(line.left() + tight.left(), line.top() + fm.ascent() + tight.top(), tight.width(), tight.height());
+}
+
+template <class Fits>
+void fitFont(QWidget& w, int startPixels, int minPixels, Fits fits)
+{
+    QFont f = w.font();
+    f.setPixelSize(startPixels);
+    while (f.pixelSize() > minPixels && !fits(f))
+        f.setPixelSize(f.pixelSize() - 1);
+    w.setFont(f);
+}
+
+} // namespace
+
+void FitCaption(QLabel& label, int startPixels, int minPixels)
+{
+    fitFont(label, startPixels, minPixels, [&](const QFont& f) {
+        // A pixel spare where the ink of a glyph may run past its metrics.
+        return label.rect().adjusted(0, 1, -1, -1).contains(
+            CaptionInk(f, label.contentsRect(), int(label.alignment()), label.text()));
+    });
+}
+
+void FitCaption(QAbstractButton& checkBox, int startPixels, int minPixels)
+{
+    fitFont(checkBox, startPixels, minPixels, [&](const QFont& f) {
+        QStyleOptionButton option;
+        option.initFrom(&checkBox);
+        option.fontMetrics = QFontMetrics(f);
+        option.text = checkBox.text();
+        const QRect box = checkBox.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &checkBox);
+        return checkBox.rect().adjusted(0, 1, -1, -1).contains(
+            CaptionInk(f, box, Qt::AlignLeft | Qt::AlignVCenter, checkBox.text()));
+    });
 }
 
 void GifAnimator::Clear()

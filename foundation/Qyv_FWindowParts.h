@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QString>
 
+class QAbstractButton;
 class QMovie;
 namespace platform {
 class PictureControl;
@@ -32,6 +33,12 @@ bool DrawPng(platform::PictureControl& image, const QString& name, int x, int y)
 
 // The divider "GDivider260" resampled to the control's size.
 void DrawDivider(platform::PictureControl& image);
+
+// Sets the caption's font to StartPixels and lowers it, down to MinPixels, until every
+// letter keeps inside the control: a script whose letters run wider or taller than the
+// window was laid out for.
+void FitCaption(QLabel& label, int startPixels, int minPixels = 8);
+void FitCaption(QAbstractButton& checkBox, int startPixels, int minPixels = 8);
 
 // A GIF animator: a label that shows a movie of a GIF resource. The movie stays on
 // frame 0 until started.

@@ -1,6 +1,7 @@
 #include "online/AccountTabAboutMe.h"
 
 #include "foundation/AccountClient.h"
+#include "foundation/DrawHelpers.h"
 #include "foundation/QyvCardsButton.h"
 #include "foundation/Texts.h"
 #include "foundation/TextsOnline.h"
@@ -31,8 +32,11 @@ void AboutMeTab::PaintAboutMeTab()
         Band(c, i % 2 == 1 ? BandYellow : BandRed, 260, 31 * (i - 1) + 10, 700, 31 * i + 10);
         FieldIcon(c, i, 265, 31 * i - 19);
         UseFont(c, 22);
-        if (OnlineState > 1)
-            Shadow(c, InfoField(AccountUser.Info, i), 300, 0, 31 * i - 17, Red, 'l');
+        if (OnlineState > 1) {
+            const QString text = DrawHelpers::ElideToWidth(InfoField(AccountUser.Info, i), ProfileTextWidth, c);
+            ProfileRowFont(c, text, 31 * i - 17, 31 * (i - 1) + 10);
+            Shadow(c, text, 300, 0, 31 * i - 17, Red, 'l');
+        }
     }
     ImageN->invalidate();
 }

@@ -1,6 +1,7 @@
 #include "online/AccountTabChairman.h"
 
 #include "foundation/AccountClient.h"
+#include "foundation/DrawHelpers.h"
 #include "foundation/FontsAndCursors.h"
 #include "foundation/MessageBox.h"
 #include "foundation/Texts.h"
@@ -32,15 +33,29 @@ void ChairmanTab::PaintChairmanTab()
            10, Yellow, 'c');
     DrawPhoto(c, LeaderPhotoLoaded, LeaderPhoto, AccountTopTen[1].Sex, 30, 60, 10, 40);
     UseFont(c, 22);
-    Shadow(c, AccountInfo.Name1, 10, 250, 331, Red, 'c');
-    Shadow(c, AccountInfo.Name2, 10, 250, 351, Red, 'c');
-    Shadow(c, AccountTopTen[1].Nick, 10, 250, 371, Red, 'c');
-    Shadow(c, AccountTopTen[1].City, 10, 250, 391, Red, 'c');
+    // Under the photo, each line a step lower where it would meet the one above.
+    const QString lines[4] = {AccountInfo.Name1, AccountInfo.Name2, AccountTopTen[1].Nick, AccountTopTen[1].City};
+    QString above;
+    int aboveY = 0;
+    for (int k = 0; k < 4; ++k) {
+        const QString line = DrawHelpers::ElideToWidth(lines[k], 250 - 10 - 3, c);
+        int y = 331 + 20 * k;
+        if (!above.isEmpty())
+            y = DrawHelpers::LineBelow(above, aboveY, line, y, c);
+        Shadow(c, line, 10, 250, y, Red, 'c');
+        if (!line.isEmpty()) {
+            above = line;
+            aboveY = y;
+        }
+    }
     for (int i = 1; i <= 12; ++i) {
-        Band(c, i % 2 == 1 ? BandYellow : BandRed, 260, 40 + 31 * (i - 1), 700, 40 + 31 * i);
+        const int top = 40 + 31 * (i - 1);
+        Band(c, i % 2 == 1 ? BandYellow : BandRed, 260, top, 700, top + 31);
         FieldIcon(c, i + 2, 265, 31 * i + 11);
         UseFont(c, 22);
-        Shadow(c, InfoField(AccountInfo, i + 2), 300, 0, 31 * i + 13, Red, 'l');
+        const QString text = DrawHelpers::ElideToWidth(InfoField(AccountInfo, i + 2), ProfileTextWidth, c);
+        ProfileRowFont(c, text, 31 * i + 13, top);
+        Shadow(c, text, 300, 0, 31 * i + 13, Red, 'l');
     }
     ImageN->invalidate();
 }

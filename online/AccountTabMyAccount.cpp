@@ -1,6 +1,7 @@
 #include "online/AccountTabMyAccount.h"
 
 #include "foundation/AccountClient.h"
+#include "foundation/Language.h"
 #include "foundation/MessageBox.h"
 #include "foundation/Qyv_FWindowParts.h"
 #include "foundation/QyvCardsButton.h"
@@ -28,10 +29,11 @@ namespace FAcc1 {
 
 QString RegistrationDate()
 {
-    QString d = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-    d.replace(QLatin1Char(' '), QLatin1Char('_'));
-    d.replace(QChar(0x00A0), QLatin1Char('_'));
-    d.replace(QChar(0x202F), QLatin1Char('_'));
+    QString d = Language::PlayerLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    // A blank of any kind would split the field in the service's blank-separated reply.
+    for (QChar& c : d)
+        if (c.isSpace())
+            c = QLatin1Char('_');
     return d;
 }
 
@@ -252,6 +254,8 @@ void MyAccountTab::PaintAccountTab()
     Shadow(c, QStringLiteral("E-Mail:"), 240, 0, 135, Yellow, 'l');
     CheckBox1->setText(Texts::Tx(Texts::TxtHidePassword));
     CheckBox2->setText(Texts::Tx(Texts::TxtPlayGlobalRating));
+    for (QCheckBox* box : {CheckBox1, CheckBox2})
+        WindowParts::FitCaption(*box, 20);
     if (AccountPlayerCountRead)
         Shadow(c, Texts::Tx(Texts::TxtClubMembers) + QString::number(AccountPlayerCount), 10, 692, 420, Red, 'c');
     DrawPng(c, QStringLiteral("RamkaAc"), 180, 360);

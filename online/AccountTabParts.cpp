@@ -136,6 +136,11 @@ void Shadow(platform::Canvas& c, const QString& text, int x1, int x2, int y, TCo
     DrawHelpers::TextOutShadow(text, x1, x2, y, c, colour, mode);
 }
 
+void ProfileRowFont(platform::Canvas& c, const QString& text, int y, int top)
+{
+    DrawHelpers::ShrinkFontToBand(text, y, top + 1, top + 31 - 2, 12, c); // one pixel for the shadow
+}
+
 void DrawPng(platform::Canvas& c, const QString& name, int x, int y)
 {
     const QImage png = platform::resources::image(name);

@@ -59,6 +59,13 @@ void ClickSound();
 void PlaySound(const char* name);
 QString GameName();
 
+// A profile row's text, from x 300 to the band's end at 700 with room for its shadow.
+inline constexpr int ProfileTextWidth = 700 - 300 - 3;
+
+// The font of a profile row's text written at Y in the row from Top, 31 high: a script
+// whose letters run taller steps down until the text and its shadow keep inside it.
+void ProfileRowFont(platform::Canvas& c, const QString& text, int y, int top);
+
 // The tab font: "Comic Sans MS", bold, at Height; text drawn without a background.
 void UseFont(platform::Canvas& c, int height);
 // Text with its shadow; mode 'l' left at x1, 'c' centred in x1..x2, 'r' right at x2.

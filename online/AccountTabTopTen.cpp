@@ -1,6 +1,7 @@
 #include "online/AccountTabTopTen.h"
 
 #include "foundation/AccountClient.h"
+#include "foundation/DrawHelpers.h"
 #include "foundation/QyvCardsButton.h"
 #include "foundation/Settings.h"
 #include "foundation/Texts.h"
@@ -37,8 +38,13 @@ void TopTenTab::PaintTopTenTab()
         UseFont(c, 20);
         const int y = 65 + 30 * r;
         if (r == 0) {
-            for (int k = 0; k < 6; ++k)
+            for (int k = 0; k < 6; ++k) {
+                // A long heading ("Geschlecht" over the sex column) steps down to its cell.
+                UseFont(c, 20);
+                DrawHelpers::ShrinkFontToFit(header[k], borders[k + 1] - borders[k] - 4, 8, c);
                 Shadow(c, header[k], borders[k], borders[k + 1], y, Red, 'c');
+            }
+            UseFont(c, 20);
             continue;
         }
         if (!AccountTopTenRead) {

@@ -124,7 +124,8 @@ void DrawChatMessages(TFormChat& form)
         c.textOut(60, y0 + 7, line.header);
         line.text = shownBlanks(r.R10);
         c.font.color = platform::clBlack;
-        c.textOut(60, y0 + 21, line.text);
+        // The message keeps clear of the header's lower letters.
+        c.textOut(60, DrawHelpers::LineBelow(line.header, y0 + 7, line.text, y0 + 21, c), line.text);
     }
     form.Image2->invalidate();
 }

@@ -20,6 +20,7 @@
 
 #include <QMouseEvent>
 #include <QTimer>
+#include <functional>
 
 namespace FServerRead {
 
@@ -107,7 +108,21 @@ void DrawWorldTopTen(TFormServerRead& form)
     bool ok = false;
     Online::TQyvRecords rows;
     Online::ReadWorldTopTen(address, gid, ok, rows);
+    const int fullHeight = c.font.height;
+    // Rows stand 20 pixels apart: a font whose letters run taller steps down until no row
+    // meets the next.
+    auto fitRows = [&](int count, const std::function<QString(const Online::TQyvRecord&)>& texts) {
+        QString sample;
+        for (int k = 1; k <= count; ++k)
+            if (rows[k].Nick != QLatin1String("#"))
+                sample += texts(rows[k]);
+        c.font.height = fullHeight;
+        DrawHelpers::ShrinkFontToInkHeight(sample, 19, 8, c);
+    };
     if (ok) {
+        fitRows(10, [](const Online::TQyvRecord& r) {
+            return QString::number(r.Place) + r.Nick + r.City + r.Country + QString::number(r.Score);
+        });
         for (int k = 1; k <= 10; ++k) {
             const Online::TQyvRecord& r = rows[k];
             if (r.Nick == QLatin1String("#"))
@@ -125,6 +140,7 @@ void DrawWorldTopTen(TFormServerRead& form)
         writeCentred(200, QStringLiteral("No Connect"));
     }
 
+    c.font.height = fullHeight;
     c.font.color = platform::clMaroon;
     const int count = Online::ReadWorldCount(address, gid, ok);
     writeCentred(275, ok ? Texts::Tx(Texts::TxtNumberOfGames) + QStringLiteral(": ") + QString::number(count)
@@ -135,6 +151,7 @@ void DrawWorldTopTen(TFormServerRead& form)
     const QString& city = kind == 3 ? Online::AccountUser.City : Settings::PassportCity;
     Online::ReadWorldNeighbours(address, gid, nick, city, ok, rows);
     if (ok) {
+        fitRows(5, [&nick](const Online::TQyvRecord& r) { return QString::number(r.Place) + nick + QString::number(r.Score); });
         for (int k = 1; k <= 5; ++k) {
             const Online::TQyvRecord& r = rows[k];
             if (r.Nick == QLatin1String("#"))
@@ -148,6 +165,7 @@ void DrawWorldTopTen(TFormServerRead& form)
         writeCentred(380, QStringLiteral("No Connect"));
     }
 
+    c.font.height = fullHeight;
     GameTables::DrawGameLogo(GameState::CurrentGameId, 64, 310, false, c, 100);
     form.Image2->invalidate();
 }

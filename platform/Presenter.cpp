@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QPushButton>
 #include <QMessageBox>
 
 namespace platform {
@@ -49,7 +52,8 @@ public:
         }
     }
 
-    int exec(QDialog& dialog) override { return dialog.exec(); }
+protected:
+    int run(QDialog& dialog) override { return dialog.exec(); }
 };
 
 std::function<QString(Answer)>& buttonTextSource()
@@ -71,6 +75,33 @@ void setButtonTextSource(std::function<QString(Answer)> source)
 QString buttonText(Answer answer)
 {
     return buttonTextSource() ? buttonTextSource()(answer) : QString();
+}
+
+void applyButtonTexts(QDialog& dialog)
+{
+    const QString ok = buttonText(Answer::Ok);
+    const QString cancel = buttonText(Answer::Cancel);
+    if (auto* input = qobject_cast<QInputDialog*>(&dialog)) {
+        if (!ok.isEmpty())
+            input->setOkButtonText(ok);
+        if (!cancel.isEmpty())
+            input->setCancelButtonText(cancel);
+        return;
+    }
+    const std::pair<QDialogButtonBox::StandardButton, Answer> captions[] = {
+        {QDialogButtonBox::Ok, Answer::Ok}, {QDialogButtonBox::Cancel, Answer::Cancel},
+        {QDialogButtonBox::Yes, Answer::Yes}, {QDialogButtonBox::No, Answer::No},
+        {QDialogButtonBox::Retry, Answer::Retry}};
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+        for (const auto& [which, answer] : captions)
+            if (QPushButton* b = box->button(which); b && !buttonText(answer).isEmpty())
+                b->setText(buttonText(answer));
+}
+
+int Presenter::exec(QDialog& dialog)
+{
+    applyButtonTexts(dialog);
+    return run(dialog);
 }
 
 Presenter& presenter()

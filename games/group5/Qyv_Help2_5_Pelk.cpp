@@ -418,8 +418,10 @@ void DrawTabloG5()
     BoardPicture(*image, "TabloG");
     Canvas& c = image->canvas();
     BoardFont(c, 23, 0xFF00FF);
-    DrawHelpers::TextOutCentered(Texts::Tx(GameWon ? Texts::TxtVictory : Texts::TxtLose), 33, 167, 40, c);
-    DrawHelpers::TextOutCentered(Texts::Tx(GameWon ? Texts::TxtCameOut : Texts::TxtNotCameOut), 33, 167, 57, c);
+    const QString first = Texts::Tx(GameWon ? Texts::TxtVictory : Texts::TxtLose);
+    const QString second = Texts::Tx(GameWon ? Texts::TxtCameOut : Texts::TxtNotCameOut);
+    DrawHelpers::TextOutCentered(first, 33, 167, 40, c);
+    DrawHelpers::TextOutCentered(second, 33, 167, DrawHelpers::LineBelow(first, 40, second, 57, c), c);
     c.textOut(33, 87, Texts::Tx(Texts::TxtScore) + QLatin1Char(':'));
     c.textOut(33, 117, Texts::Tx(Texts::TxtGeneral));
     c.font.color = 0x4080FF;

@@ -27,6 +27,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QFile>
 #include <QTemporaryDir>
@@ -441,4 +443,29 @@ TEST_F(OptionsDialog, WithTheCardLibrariesTheDeckWidthAndPadFollowSizeAndDeck)
     EXPECT_EQ(Settings::BackDeckNo, 9);
     EXPECT_EQ(f().RadioGroup3->ItemIndex(), 2);
     EXPECT_TRUE(presenter.messages.empty());
+}
+
+// The window-size list shows its chosen entry whole: its widest entry, in every
+// language, fits the list's text field in the list's own font.
+TEST_F(OptionsDialog, WindowSizeListShowsEveryEntryWholeInEveryLanguage)
+{
+    QComboBox* box = f().ComboBoxWSize;
+    ASSERT_EQ(box->count(), 5);
+    for (int language = 0; language < 10; ++language) {
+        f().ComboBoxLan->setCurrentIndex(language);
+        ASSERT_EQ(Texts::LanguageIndex, language);
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const QRect field =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const QFontMetrics metrics(box->font());
+        for (int i = 0; i < box->count(); ++i)
+            EXPECT_LE(metrics.horizontalAdvance(box->itemText(i)), field.width() - 2)
+                << "\"" << box->itemText(i).toStdString() << "\" in language " << language;
+    }
+    // The three lists of the tab stay apart and inside it.
+    EXPECT_LE(f().ComboBoxLan->geometry().right(), f().ComboBoxSol->x() - 4);
+    EXPECT_LE(f().ComboBoxSol->geometry().right(), box->x() - 4);
+    EXPECT_LE(box->geometry().right(), box->parentWidget()->width() - 2);
+    f().ComboBoxLan->setCurrentIndex(0);
 }

@@ -327,3 +327,73 @@ TEST(DrawHelpers, ShrinkFontToFitStopsWhereTheTextFitsOrAtTheFloor)
     EXPECT_EQ(c.font.height, 20);
     EXPECT_GT(fitted, 8);
 }
+
+TEST(DrawHelpers, ElideToWidthKeepsWholeLettersAndEndsWithAnEllipsis)
+{
+    platform::Canvas c(400, 60);
+    c.font.name = QStringLiteral("Comic Sans MS");
+    c.font.bold = true;
+    c.font.height = 22;
+    const QString ellipsis(QChar(0x2026));
+    const QString texts[] = {
+        QStringLiteral("https://www.example.org/a/very/long/address/of/my/own/page/with/more"),
+        QString::fromUtf8("私はカードゲームが大好きで、毎日ソリティアを遊んでいます。よろしくお願いします"),
+        // e + combining acute: the accent stays with its letter.
+        QString::fromUtf8("Ce\u0301le\u0301ste\u0301 Ce\u0301le\u0301ste\u0301 Ce\u0301le\u0301ste\u0301 "
+                          "Ce\u0301le\u0301ste\u0301 Ce\u0301le\u0301ste\u0301 Ce\u0301le\u0301ste\u0301 "
+                          "Ce\u0301le\u0301ste\u0301"),
+    };
+    for (const QString& text : texts) {
+        for (int width : {60, 150, 397}) {
+            SCOPED_TRACE(text.toStdString() + " in " + std::to_string(width));
+            ASSERT_GT(c.textWidth(text), width);
+            const QString cut = DrawHelpers::ElideToWidth(text, width, c);
+            ASSERT_TRUE(cut.endsWith(ellipsis));
+            EXPECT_LE(c.textWidth(cut), width);
+            const QString kept = cut.chopped(1);
+            EXPECT_TRUE(text.startsWith(kept));
+            EXPECT_FALSE(kept.endsWith(QChar(0x0065)) && text.mid(kept.size(), 1) == QChar(0x0301))
+                << "an accent left behind";
+            // It took as much as fits: one more letter would not.
+            const QString next = text.left(kept.size() + 1).trimmed() + ellipsis;
+            if (!text.at(kept.size()).isSpace() && !text.at(kept.size()).isMark())
+                EXPECT_GT(c.textWidth(next), width);
+        }
+    }
+    EXPECT_EQ(DrawHelpers::ElideToWidth(QStringLiteral("short"), 397, c), QStringLiteral("short"));
+    EXPECT_EQ(DrawHelpers::ElideToWidth(texts[0], 1, c), ellipsis); // nothing fits but the mark
+}
+
+// The line steps that keep texts apart, on a tall script and a Latin one.
+TEST(DrawHelpers, LineStepsKeepInkApartAndInsideItsRow)
+{
+    platform::Canvas c(400, 120);
+    c.font.name = QStringLiteral("DejaVu Serif");
+    c.font.height = 23;
+    const QString upper = QString::fromUtf8("Проигрыш!"), lower = QString::fromUtf8("Не сошёлся!");
+    const QRect a = DrawHelpers::TextInk(upper, c);
+    ASSERT_FALSE(a.isEmpty());
+    EXPECT_TRUE(DrawHelpers::TextInk(QString(), c).isEmpty());
+    // 17 pixels lower the second line meets the first one's descenders; the step clears them.
+    ASSERT_TRUE(a.translated(0, 40).intersects(DrawHelpers::TextInk(lower, c).translated(0, 57)));
+    const int y = DrawHelpers::LineBelow(upper, 40, lower, 57, c);
+    EXPECT_GT(y, 57);
+    EXPECT_EQ(a.bottom() + 40 + 2, DrawHelpers::TextInk(lower, c).top() + y) << "one pixel clear, no more";
+    EXPECT_EQ(DrawHelpers::LineBelow(upper, 40, lower, 90, c), 90) << "a line already clear stays";
+
+    const QString latin = QStringLiteral("Played games: 120");
+    const QString tall = QString::fromUtf8("プレイしたゲーム: 120");
+    for (const QString& text : {latin, tall}) {
+        c.font.name = QStringLiteral("Comic Sans MS");
+        c.font.height = 30;
+        DrawHelpers::ShrinkFontToBand(text, 5, 3, 30, 8, c);
+        const QRect ink = DrawHelpers::TextInk(text, c).translated(0, 5);
+        EXPECT_GE(ink.top(), 3) << text.toStdString();
+        EXPECT_LT(ink.bottom(), 30) << text.toStdString();
+        ++c.font.height; // no lower than needed
+        EXPECT_GE(DrawHelpers::TextInk(text, c).translated(0, 5).bottom(), 30) << text.toStdString();
+        c.font.height = 30;
+        DrawHelpers::ShrinkFontToInkHeight(text, 19, 8, c);
+        EXPECT_LE(DrawHelpers::TextInk(text, c).height(), 19);
+    }
+}

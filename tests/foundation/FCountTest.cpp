@@ -1,3 +1,4 @@
+#include "foundation/DrawHelpers.h"
 #include "foundation/GameState.h"
 #include "foundation/GameTables.h"
 #include "foundation/QyvCardsButton.h"
@@ -132,6 +133,49 @@ TEST_F(ScoreWindowTest, OutcomeLinesFollowTheEndOfTheGame)
             EXPECT_EQ(lines[1], QStringLiteral("is unfinished..."));
         }
     }
+}
+
+// The two result lines ("Проигрыш!" over "Не сошёлся!", "Solitaire" over "is
+// unfinished...") never meet each other or the score row under them, in any language.
+TEST_F(ScoreWindowTest, ResultLinesStayApartInEveryLanguage)
+{
+    struct Written {
+        QString text;
+        QRect ink;
+    };
+    const std::pair<int, int> ends[] = {{0, 0}, {1, 1}, {1, 0}};
+    for (int language = 0; language < 10; ++language) {
+        Texts::LanguageIndex = language;
+        for (const auto& [over, won] : ends) {
+            GameState::GameOver = over;
+            GameState::GameWon = won;
+            TFormCount form;
+            std::vector<Written> texts;
+            platform::Canvas& c = form.Image2->canvas();
+            c.setTextListener([&](int x, int y, const QString& text) {
+                if (!text.isEmpty())
+                    texts.push_back({text, DrawHelpers::TextInk(text, c).translated(x, y)});
+            });
+            form.FormShow();
+            c.setTextListener(nullptr);
+            const QStringList lines = FCount::OutcomeLines();
+            ASSERT_GE(texts.size(), 3u);
+            const Written& first = texts[0];
+            ASSERT_EQ(first.text, lines[0]);
+            for (std::size_t i = 1; i < texts.size(); ++i)
+                EXPECT_FALSE(first.ink.intersects(texts[i].ink))
+                    << "\"" << first.text.toStdString() << "\" meets \"" << texts[i].text.toStdString()
+                    << "\" in language " << language;
+            if (!lines[1].isEmpty()) {
+                ASSERT_EQ(texts[1].text, lines[1]);
+                for (std::size_t i = 2; i < texts.size(); ++i)
+                    EXPECT_FALSE(texts[1].ink.intersects(texts[i].ink))
+                        << "\"" << texts[1].text.toStdString() << "\" meets \"" << texts[i].text.toStdString()
+                        << "\" in language " << language;
+            }
+        }
+    }
+    Texts::LanguageIndex = 0;
 }
 
 int calledGroup = 0;

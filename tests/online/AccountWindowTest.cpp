@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -111,6 +112,39 @@ TEST(AccountFormats, RegistrationDateHasNoBlank)
         QLocale::setDefault(QLocale(QLatin1String(name)));
         EXPECT_FALSE(FAcc1::RegistrationDate().contains(QLatin1Char(' '))) << name;
     }
+    QLocale::setDefault(saved);
+}
+
+// A system that names no locale (C) gets the short date of the player's language, never
+// the C locale's "12_Dec_2026"; a system locale wins over the language.
+TEST(AccountFormats, RegistrationDateIsThePlayersShortDate)
+{
+    const QLocale saved;
+    const int language = Texts::LanguageIndex;
+    const QDate today = QDate::currentDate();
+    const struct {
+        const char* system;
+        int language;
+        QString expected;
+    } cases[] = {
+        {"C", 1, today.toString(QStringLiteral("dd.MM.yyyy"))},
+        {"C", 8, today.toString(QStringLiteral("yyyy/MM/dd"))},
+        {"C", 0, today.toString(QStringLiteral("dd/MM/yyyy"))},
+        {"de_DE", 8, QLocale(QStringLiteral("de_DE")).toString(today, QLocale::ShortFormat)},
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(QLatin1String(c.system)));
+        Texts::LanguageIndex = c.language;
+        EXPECT_EQ(FAcc1::RegistrationDate(), c.expected) << c.system << " " << c.language;
+    }
+    QLocale::setDefault(QLocale::c());
+    for (int l = 0; l < 10; ++l) {
+        Texts::LanguageIndex = l;
+        const QString d = FAcc1::RegistrationDate();
+        EXPECT_FALSE(d.contains(QLatin1Char(' ')) || d.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << l << " "
+                                                                                                       << d.toStdString();
+    }
+    Texts::LanguageIndex = language;
     QLocale::setDefault(saved);
 }
 

@@ -146,6 +146,33 @@ TEST_F(StatWindowTest, LikeAsksForANickOnceAndHoldsForEver)
     EXPECT_TRUE(liked);
 }
 
+// The nick question is the program's own: its buttons speak the player's language.
+TEST_F(StatWindowTest, NickQuestionButtonsSpeakThePlayersLanguage)
+{
+    setGame(71);
+    const int saved = Texts::LanguageIndex;
+    for (int language : {1, 8, 0}) {
+        Texts::LanguageIndex = language;
+        int asked = 0;
+        presenter.onDialog = [&](QDialog& d) {
+            auto* in = qobject_cast<QInputDialog*>(&d);
+            if (!in)
+                return int(QDialog::Rejected);
+            ++asked;
+            EXPECT_EQ(in->okButtonText(), QStringLiteral("Ok")) << language;
+            EXPECT_EQ(in->cancelButtonText(), Texts::TxtCancel[language]) << language;
+            EXPECT_EQ(in->labelText(), Texts::TxtNick[language]) << language;
+            return int(QDialog::Rejected);
+        };
+        TFStat form;
+        form.FormShow();
+        form.Button2Click();
+        EXPECT_EQ(asked, 1) << language;
+        Settings::GameLiked = false;
+    }
+    Texts::LanguageIndex = saved;
+}
+
 TEST_F(StatWindowTest, CancelKeepsIncognitoAndAFailedLikeIsSilent)
 {
     setGame(71);

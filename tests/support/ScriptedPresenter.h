@@ -33,7 +33,7 @@ public:
         return a;
     }
 
-    int exec(QDialog& dialog) override
+    int run(QDialog& dialog) override
     {
         dialogs.push_back(dialog.objectName());
         if (onDialog)

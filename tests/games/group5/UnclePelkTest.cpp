@@ -5,6 +5,7 @@
 
 #include "app/RoundStart.h"
 #include "foundation/ClubPlayer.h"
+#include "foundation/DrawHelpers.h"
 #include "foundation/Qyv_FCount.h"
 #include "foundation/Qyv_FQuest.h"
 #include "foundation/Scaling.h"
@@ -462,6 +463,25 @@ TEST_F(UnclePelkPlay, BothBoardsWriteTheScoreLabelWithItsColon)
     platform::Canvas& g = Form1->ImageTablo2->canvas();
     DrawTabloG5();
     EXPECT_GE(labelRight(g, 87, 255, 0, 255), 33 + widthOf(g, score));
+}
+
+// The board's two result lines in Russian ("Проигрыш!" over "Не сошёлся!") stay apart.
+TEST_F(UnclePelkPlay, TheBoardsResultLinesStayApartInRussian)
+{
+    const int language = Texts::LanguageIndex;
+    Texts::LanguageIndex = 1;
+    Deal(0);
+    platform::Canvas& g = Form1->ImageTablo2->canvas();
+    std::vector<QRect> inks;
+    g.setTextListener([&](int x, int y, const QString& text) {
+        inks.push_back(DrawHelpers::TextInk(text, g).translated(x, y));
+    });
+    DrawTabloG5();
+    g.setTextListener(nullptr);
+    Texts::LanguageIndex = language;
+    ASSERT_GE(inks.size(), 3u);
+    EXPECT_FALSE(inks[0].intersects(inks[1]));
+    EXPECT_FALSE(inks[1].intersects(inks[2]));
 }
 
 TEST_F(UnclePelkPlay, ARightPressPeeksAtTheBottomCardUntilAnyRelease)
