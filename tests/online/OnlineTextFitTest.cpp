@@ -226,10 +226,18 @@ protected:
             Online::SubmitWorldResult(Settings::RatingServiceAddress, T("Player%1").arg(i), T("Oslo"), T("1-035"),
                                       T("W"), 100 + 10 * i, 431, T("10:00_01.01.2026_Vardelin"), T("-"), ok);
             ASSERT_TRUE(ok);
-            Online::SubmitWorldResult(Settings::RatingServiceAddress, T("Player%1").arg(i), T("Oslo"), T("1-035"),
-                                      T("W"), 10000 + i, Online::ChatListId, T("10:00_01.01.2026_Vardelin"),
-                                      T("Good_game,_everyone!_Again?"), ok);
-            ASSERT_TRUE(ok);
+            // Chat lines straight into the store: the service numbers what it is sent itself.
+            VardelinServer::WorldRow line;
+            line.gid = Online::ChatListId;
+            line.score = 10000 + i;
+            line.nick = T("Player%1").arg(i);
+            line.city = T("Oslo");
+            line.country = T("1-035");
+            line.r07 = T("W");
+            line.r08 = T("4.0");
+            line.r09 = T("10:00_01.01.2026_Vardelin");
+            line.r10 = T("Good_game,_everyone!_Again?");
+            ASSERT_GT(server->store().addWorldRow(line), 0);
         }
     }
     void TearDown() override
