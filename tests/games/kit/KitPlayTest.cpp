@@ -652,6 +652,29 @@ TEST_F(KitPlayOptions, TheGamesOwnPlacesShowTheHandWhileNoCardIsHeld)
     }
 }
 
+TEST_F(KitPlayOptions, SourcesWithoutTheHandInTheClickModesKeepTheArrowButStillSelect)
+{
+    PlainCursors();
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        Game(mode);
+        Kit::TPlayRules r = KitGame::MakeRules();
+        r.ClickHandOn = [](const Kit::TSpot&) { return false; };
+        Use(r);
+        const Qt::CursorShape overSource = mode == 2 ? Qt::PointingHandCursor : Qt::ArrowCursor;
+        Move(PileTop(), Qt::NoButton);
+        EXPECT_EQ(Form1->ImageStol->cursor().shape(), overSource);
+        if (mode == 2)
+            continue;
+        Click(PileTop());
+        ASSERT_TRUE(SourceSelected);
+        Move(PileTop(), Qt::NoButton);
+        EXPECT_EQ(Form1->ImageStol->cursor().shape(), Qt::ArrowCursor);
+        Move(FoundationPoint(), Qt::NoButton); // a place that takes it keeps the hand
+        EXPECT_EQ(Form1->ImageStol->cursor().shape(), Qt::PointingHandCursor);
+    }
+}
+
 } // namespace
 
 namespace {
