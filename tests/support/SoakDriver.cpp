@@ -2,6 +2,7 @@
 
 #include "support/RecordingSoundSink.h"
 #include "support/SoakEvents.h"
+#include "support/SoakPaint.h"
 #include "support/SoakProbe.h"
 #include "support/ScriptedPresenter.h"
 
@@ -9,6 +10,7 @@
 #include "app/RoundStart.h"
 #include "app/TableDispatch.h"
 #include "foundation/CardCode.h"
+#include "foundation/CardPictures.h"
 #include "foundation/GameState.h"
 #include "foundation/QyvCardsButton.h"
 #include "foundation/Settings.h"
@@ -245,6 +247,8 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
     GameState::BeforeRedealHookForTest = [&] { SetShuffleSeedForTest(++dealSeed); };
 
     const int savedMode = Settings::MoveMode;
+    const int savedSize = Settings::WindowSize;
+    const QImage savedBackground = CardPictures::TableBackground;
     int deal = 0;
     int eventInDeal = 0;
     int afterEnd = -1; // events sent since the game ended; -1 while it runs
@@ -257,14 +261,16 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
     auto fail = [&](int event, const QString& what) {
         result.ok = false;
         QStringList lines;
-        lines << QStringLiteral("game %1, seed %2 (VARDELIN_SOAK_SEED=%2), deal %3 (move mode %4: %5), event %6: %7")
+        lines << QStringLiteral("game %1, seed %2 (VARDELIN_SOAK_SEED=%2), deal %3 (move mode %4: %5%8), event %6: %7")
                      .arg(gameCode)
                      .arg(options.seed)
                      .arg(deal)
                      .arg(Settings::MoveMode)
                      .arg(MoveModeName(Settings::MoveMode))
                      .arg(event)
-                     .arg(what);
+                     .arg(what)
+                     .arg(options.windowSizes.empty() ? QString()
+                                                      : QStringLiteral(", window size %1").arg(Settings::WindowSize));
         lines << QStringLiteral("last events, oldest first:");
         for (const QString& r : recent)
             lines << QStringLiteral("  ") + r;
@@ -353,6 +359,7 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
     // that changes it in a game that goes on is a softlock. The random run goes on from
     // the table as it was, with the clock, the deal seed and the records as they were.
     int quiet = 0;      // events since the table last changed
+    int quietPoints = 0; // between gestures with the table at rest
     int sinceProbe = 0;
     auto probe = [&]() -> QString {
         quiet = 0;
@@ -394,6 +401,8 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
         ++deal;
         ++result.deals;
         Settings::MoveMode = (deal - 1) % 3;
+        if (!options.windowSizes.empty())
+            SetTableSize(options.windowSizes[static_cast<std::size_t>((deal - 1) / 3) % options.windowSizes.size()]);
         SetShuffleSeedForTest(++dealSeed);
         presenter.dialogs.clear();
         if (!game.deal())
@@ -510,6 +519,17 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
             afterEnd = 0;
         }
 
+        // The paint check, at every few quiet points.
+        if (options.paintCheckEvery > 0 && pending.empty() && TableAtRest()
+            && ++quietPoints % options.paintCheckEvery == 0) {
+            ++result.paintChecks;
+            result.paintChecked.insert(Settings::MoveMode * 10 + Settings::WindowSize);
+            if (const QString trace = PaintedTableMatchesState(game); !trace.isEmpty()) {
+                fail(n, trace);
+                break;
+            }
+        }
+
         quiet = tableChanged ? 0 : quiet + 1;
         ++sinceProbe;
         const bool betweenGestures = pending.empty() && !DragActive && !GameOver;
@@ -540,6 +560,10 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
     GameState::BeforeRedealHookForTest = nullptr;
     SetShuffleSeedForTest(std::nullopt);
     Settings::MoveMode = savedMode;
+    if (!options.windowSizes.empty()) {
+        Settings::WindowSize = savedSize;
+        CardPictures::TableBackground = savedBackground;
+    }
     platform::setEventErrorReporter(nullptr);
     platform::setSeamOverridesForTest({});
     return result;
@@ -557,6 +581,27 @@ TSoakOptions RunOptions(int game, std::uint32_t seed, int events, int dealShare,
     options.eventsPerDeal = std::max(50, std::min(options.eventsPerDeal, options.events / dealShare));
     options.replay = replay;
     return options;
+}
+
+TSoakOptions PaintCheckOptions(int game, std::uint32_t seed, int events, const QString& replay)
+{
+    // Six deals at the least: each move mode at each size.
+    TSoakOptions options = RunOptions(game, seed, events, 6, replay);
+    options.windowSizes = {1, 5};
+    options.paintCheckEvery = 4;
+    // The softlock probe has its own runs.
+    options.probeAfterQuiet = 0;
+    options.probeEvery = 0;
+    return options;
+}
+
+void ExpectPaintCoverage(const TSoakOptions& options, const TSoakResult& r)
+{
+    for (int size : options.windowSizes)
+        for (int mode = 0; mode < 3; ++mode)
+            EXPECT_TRUE(r.paintChecked.count(mode * 10 + size))
+                << "the paint check never ran in move mode " << mode << " at window size " << size;
+    ::testing::Test::RecordProperty("paintChecks", r.paintChecks);
 }
 
 TSoakOptions ShortRunOptions(int game, std::uint32_t seed)
