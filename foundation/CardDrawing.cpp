@@ -189,16 +189,17 @@ void DrawCardOutline(int x, int y, int mode, Canvas& image, int /*unused*/)
         const int h = GameState::CardHeight;
         if (w <= 0 || h <= 0)
             return;
+        // Only the body inside the card's rounding is inverted, so a second call undoes
+        // the first to the pixel and a deselected card leaves no mark; the corners
+        // keep the table.
         Canvas work(w, h);
         work.bitBlt(0, 0, w, h, image, x, y, platform::RasterOp::SrcCopy);
-        const int r = Scaling::ClassicCardMode == 2 ? 16 : Scaling::Scaled(8);
-        const QRegion corners =
-            QRegion(0, 0, w, h).subtracted(Canvas::roundRectRegion(0, 0, w + 1, h + 1, r, r));
-        work.brush.color = platform::clWhite;
-        work.brush.style = platform::BrushStyle::Solid;
-        work.fillRegion(corners);
         work.bitBlt(0, 0, w, h, work, 0, 0, platform::RasterOp::DstInvert);
-        image.bitBlt(x, y, w, h, work, 0, 0, platform::RasterOp::SrcCopy);
+        const int r = Scaling::ClassicCardMode == 2 ? 16 : Scaling::Scaled(8);
+        const QRegion body = QRegion(0, 0, w, h).intersected(Canvas::roundRectRegion(0, 0, w + 1, h + 1, r, r));
+        for (const QRect& part : body)
+            image.bitBlt(x + part.x(), y + part.y(), part.width(), part.height(), work, part.x(), part.y(),
+                         platform::RasterOp::SrcCopy);
         image.pen.mode = platform::PenMode::Copy;
         return;
     }

@@ -56,7 +56,7 @@ void startCelebration()
     const int tw = Scaling::TableWidth;
     const int th = Scaling::TableHeight;
     if (Form1 && GameState::CurrentGameId == 17)
-        Sprite::TakeTableForSprite(Form1->FormCanvas());
+        Sprite::TakeWindowForSprite();
     else
         Sprite::TakeTableForSprite();
     for (int i = 1; i <= 20; ++i) {

@@ -40,6 +40,33 @@ Canvas tablePicture(QImage& spare, int w, int h)
     return c;
 }
 
+// Whether SpriteBackground holds the whole window as it shows (the form with every
+// picture on it) rather than the table image alone; only then may a frame go onto
+// pictures other than the table image.
+bool g_holdsWindow = false;
+
+// The pictures standing on the window's client area, bottom first, that show now.
+std::vector<platform::PictureControl*> shownPictures()
+{
+    std::vector<platform::PictureControl*> out;
+    if (!Form1 || !Form1->FormArea())
+        return out;
+    for (QObject* child : Form1->FormArea()->children())
+        if (auto* p = qobject_cast<platform::PictureControl*>(child); p && p->isVisible() && !p->stretch())
+            out.push_back(p);
+    return out;
+}
+
+// Copies `r` (window points) of `source` onto `picture`, at the picture's own points.
+void copyOnto(platform::PictureControl& picture, const platform::Canvas& source, const QRect& r)
+{
+    const QRect part = r.intersected(picture.geometry());
+    if (part.isEmpty())
+        return;
+    picture.canvas().bitBlt(part.x() - picture.x(), part.y() - picture.y(), part.width(), part.height(), source,
+                            part.x(), part.y(), RasterOp::SrcCopy);
+}
+
 // The drag's lazily taken table: which tiles of SpriteBackground and SpriteWork hold
 // the table image yet. Inactive (every pixel held) outside a drag.
 constexpr int TileSize = 64;
@@ -266,7 +293,7 @@ void SpriteFly(int x1, int y1, int x2, int y2, int speed, const TCardCode& code,
         return;
     const int game = GameState::CurrentGameId;
     if (game == 17 && Form1)
-        TakeTableForSprite(Form1->FormCanvas());
+        TakeWindowForSprite();
     else if (Form1 && Form1->ImageStol)
         TakeTableForSprite(Form1->ImageStol->canvas());
     else
@@ -354,6 +381,7 @@ void TakeTableForSprite(const platform::Canvas& source)
     const int tw = Scaling::TableWidth;
     const int th = Scaling::TableHeight;
     g_lazy = TLazyTable{};
+    g_holdsWindow = false;
     SpriteBackground = tablePicture(g_spareBackground, tw, th);
     SpriteWork = tablePicture(g_spareWork, tw, th);
     if (source.width() < tw || source.height() < th) {
@@ -364,8 +392,25 @@ void TakeTableForSprite(const platform::Canvas& source)
     SpriteWork.bitBlt(0, 0, tw, th, SpriteBackground, 0, 0, RasterOp::SrcCopy);
 }
 
+void TakeWindowForSprite()
+{
+    if (!Form1) {
+        TakeTableForSprite(Canvas());
+        return;
+    }
+    TakeTableForSprite(Form1->FormCanvas());
+    for (platform::PictureControl* p : shownPictures()) {
+        const platform::Canvas& c = p->canvas();
+        SpriteBackground.bitBlt(p->x(), p->y(), std::min(p->width(), c.width()), std::min(p->height(), c.height()), c,
+                                0, 0, RasterOp::SrcCopy);
+    }
+    SpriteWork.bitBlt(0, 0, SpriteWork.width(), SpriteWork.height(), SpriteBackground, 0, 0, RasterOp::SrcCopy);
+    g_holdsWindow = true;
+}
+
 void TakeTableForDrag()
 {
+    g_holdsWindow = false;
     const int tw = Scaling::TableWidth;
     const int th = Scaling::TableHeight;
     SpriteBackground = tablePicture(g_spareBackground, tw, th);
@@ -385,6 +430,7 @@ void FreeSprite()
 void FreeSpriteTables()
 {
     g_lazy = TLazyTable{};
+    g_holdsWindow = false;
     g_spareBackground = SpriteBackground.image();
     g_spareWork = SpriteWork.image();
     SpriteBackground = Canvas();
@@ -396,17 +442,26 @@ void ShowOnForm(const platform::Canvas& source, const QRegion& region)
     if (!Form1)
         return;
     platform::Canvas& form = Form1->FormCanvas();
-    platform::PictureControl* stol = Form1->ImageStol;
-    const bool overTable = stol && stol->isVisible();
-    for (const QRect& r : region) {
+    for (const QRect& r : region)
         form.bitBlt(r.x(), r.y(), r.width(), r.height(), source, r.x(), r.y(), RasterOp::SrcCopy);
-        if (overTable)
-            stol->canvas().bitBlt(r.x(), r.y(), r.width(), r.height(), source, r.x(), r.y(), RasterOp::SrcCopy);
-    }
+    // The pictures lie above the form: a frame must go onto them too, each at its own
+    // points, and only onto those whose pixels the source holds (the table image alone,
+    // unless the whole window was taken).
+    std::vector<platform::PictureControl*> over;
+    if (g_holdsWindow)
+        over = shownPictures();
+    else if (Form1->ImageStol && Form1->ImageStol->isVisible())
+        over.push_back(Form1->ImageStol);
+    for (platform::PictureControl* p : over)
+        for (const QRect& r : region)
+            copyOnto(*p, source, r);
     // A flight gives the event loop no time: what is visible is painted right away.
-    if (overTable)
-        stol->repaint(region);
-    else if (Form1->FormArea() && Form1->FormArea()->isVisible())
+    for (platform::PictureControl* p : over)
+        if (const QRegion mine = region.intersected(p->geometry()); !mine.isEmpty())
+            p->repaint(mine.translated(-p->pos()));
+    if (over.empty() && Form1->FormArea() && Form1->FormArea()->isVisible())
+        Form1->FormArea()->repaint(region);
+    else if (g_holdsWindow && Form1->FormArea() && Form1->FormArea()->isVisible())
         Form1->FormArea()->repaint(region);
 }
 

@@ -62,6 +62,10 @@ void SpriteFly(int x1, int y1, int x2, int y2, int speed, const TCardCode& code,
 // sprite and both pictures after the drop, or only the pictures.
 void TakeTableForSprite();
 void TakeTableForSprite(const platform::Canvas& source);
+// The window as it shows (the form's canvas with every picture shown on it) into both
+// pictures, for a sprite that moves across the window's pictures: its frames then go
+// onto each of them at the picture's own points.
+void TakeWindowForSprite();
 void FreeSprite();
 void FreeSpriteTables();
 // The drag's take of the table image: the same two pictures, filled a tile at a time
@@ -71,9 +75,10 @@ void FreeSpriteTables();
 // table only inside them.
 void TakeTableForDrag();
 
-// Shows `region` of `source` on the main window's canvas. The table image lies above
-// that canvas, so while it is shown the same pixels go onto its picture too (they are
-// table pixels the caller repaints anyway); the visible control is painted at once.
+// Shows `region` (window points) of `source` on the main window's canvas. The pictures
+// lie above that canvas, so the same pixels go onto those shown, at their own points:
+// the table image, or every picture after TakeWindowForSprite (they are pixels the
+// caller repaints anyway); the visible controls are painted at once.
 void ShowOnForm(const platform::Canvas& source, const QRegion& region);
 
 // The rectangles the last SpriteMoveTo / SpriteHide copied to its target.

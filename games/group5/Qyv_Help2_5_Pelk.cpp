@@ -147,6 +147,8 @@ void RedrawPelkFoundation(int f)
     if (!image || f < 1 || f > 8)
         return;
     const char suit = PelkFoundationSuits[f];
+    // The empty foundation's marker is see-through: drawn over itself it would darken.
+    ClearOn(*image, FoundationX17(f), FoundationY17(f), CardWidth, CardHeight);
     DrawCardFace(FoundationX17(f), FoundationY17(f),
                  suit == '#' ? TCardCode("-0") : TCardCode(cards::RankKing, suit), image->canvas());
     image->update();

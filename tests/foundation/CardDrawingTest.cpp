@@ -165,27 +165,36 @@ TEST_F(CardDrawingTest, ClassicInversionTouchesTheCardOnlyAndUndoesItself)
     EXPECT_EQ(table.image(), drawn.image());
 }
 
-TEST_F(CardDrawingTest, ScaledDoubleInversionRestoresTheBodyAndBlackensTheCorners)
+TEST_F(CardDrawingTest, ScaledInversionMarksTheBodyOnlyAndASecondLeavesNoMark)
 {
-    Scaling::ClassicCardMode = 0;
-    Scaling::Scale = 1.3;
-    GameState::CardWidth = 60;
-    GameState::CardHeight = 80;
-    Canvas t(100, 120, Ground);
-    const Canvas before = t;
-    CardDrawing::DrawCardOutline(X, Y, 1, t);
-    EXPECT_EQ(t.pixel(X, Y), platform::clBlack);          // outside the rounding
-    EXPECT_EQ(t.pixel(X + 30, Y + 40), ~Ground & 0xFFFFFFu);
-    EXPECT_EQ(t.pixel(X + 60, Y + 40), Ground);           // beyond the card
-    CardDrawing::DrawCardOutline(X, Y, 1, t);
-    EXPECT_EQ(t.pixel(X + 30, Y + 40), Ground);
-    EXPECT_EQ(t.pixel(X + 59, Y + 79), platform::clBlack);
-    EXPECT_EQ(t.pixel(X + 30, Y), Ground);                // middle of the top edge
-    // Only corner pixels differ from the original after the pair.
-    for (const Px& p : changedPixels(before, t)) {
-        EXPECT_TRUE((p.x < X + 5 || p.x > X + 54) && (p.y < Y + 5 || p.y > Y + 74)) << p.x << "," << p.y;
-        EXPECT_EQ(t.pixel(p.x, p.y), platform::clBlack);
+    // Sizes 3, 4 and 5, and a full screen in either scaled drawing.
+    struct Case {
+        int mode;
+        double scale;
+        int w, h;
+    } cases[] = {{0, 1.3, 92, 125}, {0, 1.7, 121, 163}, {2, 2.0, 146, 198}, {0, 1.54, 109, 148}, {2, 2.16, 126, 198}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        Scaling::ClassicCardMode = c.mode;
+        Scaling::Scale = Scaling::ScaleX = Scaling::ScaleY = c.scale;
+        GameState::CardWidth = c.w;
+        GameState::CardHeight = c.h;
+        Canvas t(c.w + 2 * X, c.h + 2 * Y, Ground);
+        // A card whose corners hold the table: a picture of its own in the body.
+        t.brush.color = FacePaint;
+        t.fillRect(X + 20, Y + 20, X + c.w - 20, Y + c.h - 20);
+        const Canvas before = t;
+        CardDrawing::DrawCardOutline(X, Y, 1, t);
+        EXPECT_EQ(t.pixel(X, Y), Ground);                          // outside the rounding
+        EXPECT_EQ(t.pixel(X + c.w - 1, Y + c.h - 1), Ground);
+        EXPECT_EQ(t.pixel(X + c.w / 2, Y), ~Ground & 0xFFFFFFu);    // the body's edge
+        EXPECT_EQ(t.pixel(X + c.w / 2, Y + c.h / 2), ~FacePaint & 0xFFFFFFu);
+        EXPECT_EQ(t.pixel(X + c.w, Y + c.h / 2), Ground);          // beyond the card
+        CardDrawing::DrawCardOutline(X, Y, 1, t);
+        EXPECT_EQ(changedPixels(before, t).size(), 0) << "pixels left changed by the pair";
+        EXPECT_EQ(t.pen.mode, platform::PenMode::Copy);
     }
+    Scaling::Scale = Scaling::ScaleX = Scaling::ScaleY = 1.0;
 }
 
 TEST_F(CardDrawingTest, TargetFrameIsTwoOrangePixelsWideWithCutCorners)

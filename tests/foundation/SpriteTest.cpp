@@ -308,6 +308,42 @@ TEST_F(SpriteOnWindowTest, FlightEndsPaintedOnTheWindowAndShowsOverAVisibleTable
     }
 }
 
+TEST_F(SpriteOnWindowTest, AFlightAcrossTheWindowLandsOnEachPictureAtItsOwnPoints)
+{
+    // Uncle Pelk's pictures stand apart on the window and its flights run in window
+    // points: each frame goes onto the picture under it, shifted by the picture's place.
+    GameState::CurrentGameId = 17;
+    constexpr TColor DeckPaint = 0x5522AA;
+    platform::PictureControl& table = *Form1->ImageStol;
+    platform::PictureControl& deck = *Form1->ImageKoloda;
+    table.setGeometry(120, 60, 160, 130);
+    table.setPictureSize(160, 130);
+    table.canvas().fillRect(0, 0, 160, 130);
+    deck.setGeometry(5, 5, 100, 110);
+    deck.setPictureSize(100, 110);
+    deck.canvas().brush.color = DeckPaint;
+    deck.canvas().fillRect(0, 0, 100, 110);
+    deck.show();
+    table.show();
+    std::vector<TColor> deckUnderCard;
+    SetFlightStepListenerForTest([&](int x, int y) {
+        if (x < 30)
+            deckUnderCard.push_back(deck.canvas().pixel(x - 5 + 35, y - 5 + 48));
+    });
+    SpriteFly(10, 10, 130, 70, 5, AceOfSpades, 1);
+    SetFlightStepListenerForTest(nullptr);
+    ASSERT_FALSE(deckUnderCard.empty());
+    for (const TColor c : deckUnderCard)
+        EXPECT_EQ(c, FacePaint); // the card shows over the deck picture on its way
+    EXPECT_EQ(deck.canvas().pixel(10 - 5 + 35, 10 - 5 + 48), DeckPaint); // and leaves it as it was
+    EXPECT_EQ(deck.canvas().pixel(2, 2), DeckPaint);
+    EXPECT_EQ(table.canvas().pixel(10 + 35, 10 + 48), FacePaint); // landed at the table's (10, 10)
+    // Nothing at the table's own points that equal the window's end point.
+    for (int y = 60; y < 130; ++y)
+        for (int x = 100; x < 160; ++x)
+            ASSERT_EQ(table.canvas().pixel(x, y), Ground) << x << "," << y;
+}
+
 TEST_F(SpriteOnWindowTest, DragSpriteTakesItsPictureFromTheTable)
 {
     // A run still drawn on the table: the sprite copies it from inside the card inset.

@@ -4,6 +4,7 @@
 #include "Group5Play.h"
 
 #include "app/RoundStart.h"
+#include "foundation/CardPictures.h"
 #include "foundation/ClubPlayer.h"
 #include "foundation/Qyv_FCount.h"
 #include "foundation/Qyv_FQuest.h"
@@ -90,7 +91,59 @@ protected:
             out.push_back(WasteCards[s]);
         return out;
     }
+    // The first of the table, deck and foundation images whose picture differs from a
+    // fresh paint of the game's state on the bare background, and where ("none").
+    static std::string UnlikeFreshPaint()
+    {
+        platform::PictureControl* images[] = {Form1->ImageStol, Form1->ImageKoloda, Form1->ImageTuzi};
+        std::vector<QImage> live;
+        for (platform::PictureControl* image : images) {
+            live.push_back(image->canvas().image().copy());
+            image->canvas().draw(0, 0, CardPictures::TableBackground.copy(image->geometry()));
+        }
+        Paint();
+        for (std::size_t i = 0; i < live.size(); ++i)
+            if (const QRect r = Difference(live[i], images[i]->canvas().image()); !r.isEmpty())
+                return images[i]->objectName().toStdString() + " " + Text(r);
+        return "none";
+    }
 };
+
+TEST_F(UnclePelkPlay, FlightsLeaveNoCardWhereNoneLies)
+{
+    // The table image does not start at the window's corner: a flight that landed its
+    // frames in it at window points left a copy of the card below the lower row.
+    struct Size {
+        int width, height;
+        double zoom;
+    } sizes[] = {{760, 500, 1.0}, {1520, 1000, 2.0}};
+    for (const Size& size : sizes) {
+        for (int mode = 0; mode <= 2; ++mode) {
+            SCOPED_TRACE(testing::Message() << "zoom " << size.zoom << " mode " << mode);
+            DealGame(UnclePelk, mode, size.width, size.height, size.zoom);
+            window->show();
+            EmptyPelk();
+            SetColumn(1, {"Кп"});
+            SetColumn(8, {"9б"});
+            SetColumn(6, {"7к", "6к"});
+            SetColumn(3, {"Тк"});
+            g5test::SetWaste({"5ч", "8б", "Дп"});
+            g5test::SetStock({"4ч", "3ч"});
+            Paint();
+            DeckClick(WastePt()); // the Queen onto the King of column 1
+            Click(Column(1));
+            ASSERT_EQ(PelkTopSlot(1), 2);
+            EXPECT_EQ(UnlikeFreshPaint(), "none");
+            DeckClick(WastePt()); // the 8 onto the 9 of column 8
+            Click(Column(8));
+            ASSERT_EQ(PelkTopSlot(8), 2);
+            EXPECT_EQ(UnlikeFreshPaint(), "none");
+            DeckClick(StockPt()); // a deal from the stock onto the waste
+            ASSERT_EQ(StockCount, 1);
+            EXPECT_EQ(UnlikeFreshPaint(), "none");
+        }
+    }
+}
 
 TEST_F(UnclePelkPlay, TheDealLaysEightColumnsAndTurnsTheFirstCard)
 {

@@ -157,6 +157,26 @@ TEST_F(KitPlay, ClickModesSelectMoveAndFlyOnlyInModeOne)
     }
 }
 
+TEST_F(KitPlay, ASelectionTakenOffLeavesNoMarkAtAnySize)
+{
+    // Sizes 3, 4 and 5 and two full screens (the scaled drawing at both its radii).
+    for (const auto& [width, height, zoom] :
+         {std::tuple{990, 650, 1.3}, std::tuple{1290, 850, 1.7}, std::tuple{1520, 1000, 2.0},
+          std::tuple{1366, 705, 1.41}, std::tuple{1920, 1050, 2.1}}) {
+        for (int mode : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "zoom " << zoom << " mode " << mode);
+            Game(mode, 0, width, height, zoom);
+            const QImage before = Shown().copy();
+            Click(PileTop());
+            ASSERT_TRUE(SourceSelected);
+            EXPECT_NE(Text(Difference(before, Shown())), "none");
+            Click(PileTop());
+            ASSERT_FALSE(SourceSelected);
+            EXPECT_EQ(Text(Difference(before, Shown())), "none");
+        }
+    }
+}
+
 TEST_F(KitPlay, OtherButtonsDuringADragLoseNothing)
 {
     for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
