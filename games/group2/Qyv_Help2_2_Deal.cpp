@@ -264,15 +264,17 @@ void PaintTable2()
     if (!CardPictures::TableBackground.isNull())
         table->canvas().draw(0, 0, CardPictures::TableBackground);
     const int game = CurrentGameId;
-    if (IsTulipFamily(game))
-        PaintTulip();
-    else if (game == FunDeuces)
-        PaintDeucesOrNap(10);
-    else if (game == NapoleonSquare)
-        PaintDeucesOrNap(12);
-    else if (IsGolf(game))
-        PaintGolf(game);
-    Kit::RedrawSelectionFrames();
+    if (IsTulipFamily(game)) {
+        PaintTulip(); // marks its selected card itself
+    } else {
+        if (game == FunDeuces)
+            PaintDeucesOrNap(10);
+        else if (game == NapoleonSquare)
+            PaintDeucesOrNap(12);
+        else if (IsGolf(game))
+            PaintGolf(game);
+        Kit::RedrawSelectionFrames();
+    }
     DrawInfoPanel2();
 }
 
