@@ -1,5 +1,6 @@
 // The group-5 deals: each game's table filled from a fresh pack and painted.
 #include "games/group5/Qyv_Help2_5.h"
+#include "games/group5/Qyv_43_UQ.h"
 
 #include "games/kit/KitFlight.h"
 #include "games/kit/KitTable.h"
@@ -246,6 +247,7 @@ void PaintTable5()
         for (int p = 1; p <= 8; ++p)
             RedrawPelkColumn(p);
         RedrawPelkDeck();
+        DrawPelkSelection();
         DrawTabloY5(true);
         DrawProgress5(true);
         return;

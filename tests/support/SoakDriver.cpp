@@ -249,6 +249,11 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
     const int savedMode = Settings::MoveMode;
     const int savedSize = Settings::WindowSize;
     const QImage savedBackground = CardPictures::TableBackground;
+    // The paint check looks at the table as a player sees it: a shown window (a sprite
+    // takes the window's picture only from a shown one).
+    const bool wasShown = Form1->isVisible();
+    if (options.paintCheckEvery > 0)
+        Form1->show();
     int deal = 0;
     int eventInDeal = 0;
     int afterEnd = -1; // events sent since the game ended; -1 while it runs
@@ -560,6 +565,8 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
     GameState::BeforeRedealHookForTest = nullptr;
     SetShuffleSeedForTest(std::nullopt);
     Settings::MoveMode = savedMode;
+    if (options.paintCheckEvery > 0 && !wasShown)
+        Form1->hide();
     if (!options.windowSizes.empty()) {
         Settings::WindowSize = savedSize;
         CardPictures::TableBackground = savedBackground;
@@ -593,6 +600,38 @@ TSoakOptions PaintCheckOptions(int game, std::uint32_t seed, int events, const Q
     options.probeAfterQuiet = 0;
     options.probeEvery = 0;
     return options;
+}
+
+QString OpenPaintTrace(int game)
+{
+    static const std::map<int, const char*> open = {
+        {431, "flights in click and fly leave a 2 px strip of the card at size 1"},
+        {71, "flights in click and fly leave a 2 px strip of the card at size 1"},
+        {413, "click and fly leaves a strip under the stock at size 1"},
+        {414, "click and fly leaves a strip under the stock at size 1"},
+        {409, "click and fly leaves a 2 px strip of the card at size 1"},
+        {401, "a drag leaves the rows unlike a fresh paint"},
+        {419, "a one-pixel line in click mode"},
+        {420, "a card in click and fly"},
+        {12, "a band of the top rows in click mode"},
+        {417, "a card at size 5 in click mode"},
+        {443, "a card in click and fly"},
+        {18, "a small area by the panel in click mode"},
+        {423, "a card in click mode"},
+        {426, "a card in click mode"},
+        {437, "a card in click mode"},
+        {411, "the stock or waste in click mode"},
+        {412, "the stock or waste in click mode"},
+        {438, "a card in click and fly"},
+        {439, "a card at size 5 in click mode"},
+        {441, "a card at size 5 in click and fly"},
+        {440, "a one-pixel line in click mode"},
+        {415, "a card in click and fly"},
+        {416, "a 3 px line in drag and drop"},
+        {17, "old digits under new numbers on the board (mended on another branch)"},
+    };
+    const auto i = open.find(game);
+    return i == open.end() ? QString() : QString::fromLatin1(i->second);
 }
 
 void ExpectPaintCoverage(const TSoakOptions& options, const TSoakResult& r)

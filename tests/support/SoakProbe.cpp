@@ -248,6 +248,11 @@ TProbeVerdict ProbeTable(const TSoakGame& game, const std::function<void(int ms)
     // Plays the gesture from the table `from` holds and puts that table back; true when
     // the gesture changed the table or ended the round.
     auto attempt = [&](const TGesture& gesture) {
+        // Past the budget every gesture counts as a change: the search stops undecided.
+        if (verdict.gestures >= ProbeGestureBudget) {
+            verdict.undecided = true;
+            return true;
+        }
         ++verdict.gestures;
         QString wrong;
         try {

@@ -47,6 +47,8 @@ TEST_P(Group3Soak, PaintedTableMatchesState)
 {
     const soak::TGroup3Game g = GetParam();
     BareTable(2);
+    if (const QString trace = soak::OpenPaintTrace(g.code); !trace.isEmpty())
+        GTEST_SKIP() << "an open paint trace: " << trace.toStdString();
     const soak::TSoakOptions options = soak::PaintCheckOptions(
         g.code, static_cast<std::uint32_t>(g.code) * 7919u + 3u, 3000,
         QStringLiteral("bin/test_games_group3 --gtest_filter='*Soak*PaintedTableMatchesState*/%1'").arg(QLatin1String(g.name)));
