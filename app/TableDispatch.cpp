@@ -13,6 +13,7 @@
 #include "games/group3/Group3.h"
 #include "games/group4/Group4.h"
 #include "games/group5/Group5.h"
+#include "games/kit/KitPress.h"
 #include "games/kit/KitTable.h"
 
 namespace TableDispatch {
@@ -116,7 +117,7 @@ void SetDispatchTableForTest(const TDispatchTable* table)
 
 void ImageStolMouseDown(platform::MouseButton Button, platform::ShiftState Shift, int X, int Y)
 {
-    if (tableLocked())
+    if (tableLocked() || !Kit::TablePressBegins(Button, Shift))
         return;
     if (const TTableModule* m = currentModule(); m && m->MouseDown)
         m->MouseDown(Button, Shift, X, Y);
@@ -143,7 +144,7 @@ void ImageStolMouseMove(TTableSurface& form, platform::ShiftState Shift, int X, 
 
 void ImageStolMouseUp(platform::MouseButton Button, platform::ShiftState Shift, int X, int Y)
 {
-    if (tableLocked())
+    if (!Kit::TablePressEnds(Button) || tableLocked())
         return;
     LastUpX = X;
     LastUpY = Y;
@@ -173,7 +174,7 @@ void ImageKolodaMouseMove(TTableSurface& form, platform::ShiftState Shift, int X
 
 void ImageKolodaMouseUp(platform::MouseButton Button, platform::ShiftState Shift, int X, int Y)
 {
-    if (tableLocked())
+    if (!Kit::TablePressEnds(Button) || tableLocked())
         return;
     LastUpX = X;
     LastUpY = Y;

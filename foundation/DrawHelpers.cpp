@@ -109,6 +109,7 @@ QRect ShadowTextBox(const QString& Text, int X, int Y, int MinBoxWidth, int BoxH
     int bx = LeftAligned ? X - 1 : X - width - 1;
     const int by = LeftAligned ? Y : Y - 1;
     int bw = LeftAligned ? width + 1 : width + 3;
+    int bh = BoxHeight;
     {
         // Large italic digits lean past their advance: the box also takes in the ink of
         // this text and of any digit at the edge (both passes, a pixel of smoothing), or a
@@ -127,8 +128,12 @@ QRect ShadowTextBox(const QString& Text, int X, int Y, int MinBoxWidth, int BoxH
             bx = inkLeft;
         }
         bw = std::max(bw, inkRight - bx + 1);
+        // A taller font (a larger font size, or the CJK letters of Japanese, Chinese and
+        // Korean) draws below BoxHeight: the box reaches down to the line's descent and
+        // the shadow's pixel, or the lower part of the number it replaces stays.
+        bh = std::max(bh, Y + fm.height() + 1 - by);
     }
-    return QRect(bx, by, bw, BoxHeight);
+    return QRect(bx, by, bw, bh);
 }
 
 void DrawShadowText(const QString& Text, int X, int Y, int MinBoxWidth, int BoxHeight, TColor Face, TColor Light,
@@ -137,7 +142,7 @@ void DrawShadowText(const QString& Text, int X, int Y, int MinBoxWidth, int BoxH
     Canvas.brush.style = platform::BrushStyle::Clear;
     const QImage& bg = CardPictures::TableBackground;
     const QRect box = ShadowTextBox(Text, X, Y, MinBoxWidth, BoxHeight, LeftAligned, Canvas);
-    if (!bg.isNull() && box.width() > 0 && BoxHeight > 0)
+    if (!bg.isNull() && box.width() > 0 && box.height() > 0)
         Canvas.draw(box.x(), box.y(), bg.copy(box));
     for (int pass = 0; pass < 2; ++pass) {
         const int d = pass;

@@ -127,7 +127,6 @@ using Values104 = Arr<Byte, 104>;
     X(SINGLE_ARG(Arr<TCardCode, 16>), SadReserveCards) X(SINGLE_ARG(Arr<Byte, 16>), SadReserveValues) \
     X(SINGLE_ARG(Arr<int, 8>), PileTopX) X(SINGLE_ARG(Arr<int, 8>), PileTopY)              \
     X(SINGLE_ARG(Arr<int, 8>), PileBaseX) X(SINGLE_ARG(Arr<int, 8>), PileBaseY)            \
-    X(SINGLE_ARG(Arr<QImage, 3>), TabloBitmaps)                                            \
     /* group 5 counts hold cards + 1, FoundationCounts and AlzhirReserveCounts too */     \
     X(SINGLE_ARG(Arr<Arr<int, 6>, 2>), BAcesNext) X(SINGLE_ARG(Arr<Arr<int, 5>, 4>), LucieFanNext) \
     X(SINGLE_ARG(Arr<Arr<TCardCode, 16>, 6>), AlzhirReserveCards)                          \

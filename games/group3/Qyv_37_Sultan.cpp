@@ -75,7 +75,14 @@ Kit::TPlayRules MakeRules()
 {
     Kit::TPlayRules r;
     r.OwnPress = StockPress;
-    r.OwnHand = [](int X, int Y) { return OnStock(X, Y) && (StockCount > 0 || PassCount < 3); };
+    // The stock where a press turns it and a waste holding a card, whatever is selected;
+    // a reserve card selects without the hand in the click modes.
+    r.OwnHand = [](int X, int Y) {
+        Kit::TSpot s;
+        return (OnStock(X, Y) && (StockCount > 0 || PassCount < 3))
+            || WasteSourceAt3(X, Y, WastePile, 0, s).value_or(false);
+    };
+    r.ClickHandOn = [](const Kit::TSpot& s) { return s.Pile == WastePile; };
     r.SourceAt = [](int X, int Y, Kit::TSpot& s) {
         if (const auto waste = WasteSourceAt3(X, Y, WastePile, DragMode() ? WastePile : 0, s))
             return *waste;

@@ -369,9 +369,11 @@ void GridMouseUp(const TGridGame& g, int X, int Y)
     if (dragging)
         Kit::RemoveDragSprite();
     // The release of a press that removed a King: the card it freed stays unselected.
+    // A card in the hand still goes where the release puts it.
     if (WasteKingTaken) {
         WasteKingTaken = 0;
-        return;
+        if (!dragging)
+            return;
     }
     int hc = 0, hr = 0;
     FreeCardAt(g, X, Y, hc, hr);

@@ -348,45 +348,45 @@ void DealPelk()
     DrawProgress5(true);
 }
 
-void DrawTabloY5(bool Redraw)
+void DrawTabloY5(bool /*Redraw*/)
 {
     PictureControl* image = Image(&TTableSurface::ImageKon);
     if (!image || CurrentGameId != UnclePelk)
         return;
+    // The whole board is drawn every time, not only a strip under each number: at the
+    // larger font sizes its lines reach into each other, so no strip can take one old
+    // number off alone without cutting the line next to it.
     Canvas& c = image->canvas();
-    static constexpr int rows[3] = {130, 190, 220};
-    if (Redraw) {
-        BoardPicture(*image, "TabloY");
-        BoardFont(c, 23, 0xFF0000);
-        for (int i = 0; i < 3; ++i)
-            TabloBitmaps[i + 1] = c.image().copy(97, rows[i], 70, 20).scaled(75, 20);
-        DrawHelpers::TextOutCentered(Texts::Tx(Texts::TxtPlayer), 33, 167, 40, c);
-        QString name = ClubPlayer::CurrentPlayerName.left(20);
-        while (name.endsWith(QLatin1Char(' ')))
-            name.chop(1);
-        c.font.color = 0x0000FF;
-        for (const int h : {21, 19, 17, 15}) {
-            if (c.textWidth(name) <= 135)
-                break;
-            c.font.height = Scaling::FontHeightFor(h, QStringLiteral("times"));
-        }
-        DrawHelpers::TextOutCentered(name, 33, 167, 70, c);
-        BoardFont(c, 23, 0xFF0000);
-        c.textOut(33, 100, Texts::Tx(Texts::TxtRound));
-        c.textOut(33, 160, Texts::Tx(Texts::TxtScore) + QLatin1Char(':'));
-        c.textOut(33, 130, Texts::Tx(Texts::TxtBullet));
-        c.textOut(33, 190, Texts::Tx(Texts::TxtMoves));
-        c.textOut(33, 220, Texts::Tx(Texts::TxtPack));
-        c.font.color = 0x0000FF;
-        DrawHelpers::TextOutRight(QString::number(PlayerRounds), 167, 100, c);
-        DrawHelpers::TextOutRight(QString::number(PlayerScore), 167, 160, c);
+    BoardPicture(*image, "TabloY");
+    BoardFont(c, 23, 0xFF0000);
+    DrawHelpers::TextOutCentered(Texts::Tx(Texts::TxtPlayer), 33, 167, 40, c);
+    QString name = ClubPlayer::CurrentPlayerName.left(20);
+    while (name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    c.font.color = 0x0000FF;
+    for (const int h : {21, 19, 17, 15}) {
+        if (c.textWidth(name) <= 135)
+            break;
+        c.font.height = Scaling::FontHeightFor(h, QStringLiteral("times"));
     }
-    BoardFont(c, 23, 0x0000FF);
-    const int numbers[3] = {PassCount, MoveCounter, FilledSlots(WasteCards) + FilledSlots(StockCards)};
-    for (int i = 0; i < 3; ++i) {
-        if (!TabloBitmaps[i + 1].isNull())
-            c.draw(97, rows[i], TabloBitmaps[i + 1]);
-        DrawHelpers::TextOutRight(QString::number(numbers[i]), 167, rows[i], c);
+    DrawHelpers::TextOutCentered(name, 33, 167, 70, c);
+    BoardFont(c, 23, 0xFF0000);
+    const struct {
+        int y;
+        QString label;
+        int number;
+    } lines[] = {
+        {100, Texts::Tx(Texts::TxtRound), PlayerRounds},
+        {130, Texts::Tx(Texts::TxtBullet), PassCount},
+        {160, Texts::Tx(Texts::TxtScore) + QLatin1Char(':'), PlayerScore},
+        {190, Texts::Tx(Texts::TxtMoves), MoveCounter},
+        {220, Texts::Tx(Texts::TxtPack), FilledSlots(WasteCards) + FilledSlots(StockCards)},
+    };
+    for (const auto& line : lines) {
+        c.font.color = 0xFF0000;
+        c.textOut(33, line.y, line.label);
+        c.font.color = 0x0000FF;
+        DrawHelpers::TextOutRight(QString::number(line.number), 167, line.y, c);
     }
     image->update();
 }
@@ -455,12 +455,16 @@ void DrawProgress5(bool Full)
     const int n = 104 - FilledSlots(WasteCards) - FilledSlots(StockCards);
     const int p = std::clamp(RoundHalfEven(n / 104.0 * 100), 0, 100);
     const int x = xs[pass - 1];
-    ClearOn(*image, x, 0, 31, 16);
     c.brush.style = platform::BrushStyle::Clear;
     c.font.name = Settings::FontSerifName;
     c.font.height = Scaling::FontHeightFor(16, QStringLiteral("serif"));
     c.font.italic = false;
+    c.font.bold = false;
+    c.font.underline = false;
     c.font.color = 0x00FFFF;
+    // What the widest share's text covers, down to the gauge and short of its neighbours.
+    const int textWidth = std::min(57, std::max(31, c.textWidth(QStringLiteral("100%")) + 4));
+    ClearOn(*image, x + 15 - textWidth / 2, 0, textWidth, std::min(25, std::max(16, c.textHeight(QStringLiteral("0")) + 1)));
     DrawHelpers::TextOutCentered(QString::number(p) + QLatin1Char('%'), x, x + 31, 0, c);
     for (int r = 109; r >= 110 - p; --r) {
         const int y = r + 25;

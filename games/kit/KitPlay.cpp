@@ -156,10 +156,12 @@ void PlayMove(const TPlayRules& r, int X, int Y)
     TSpot s;
     if (r.HandOver && r.HandOver(X, Y))
         hand = true;
-    else if (!SourceSelected || DragMode())
+    else if (DragMode())
         hand = r.SourceAt && r.SourceAt(X, Y, s);
+    else if (!SourceSelected)
+        hand = r.SourceAt && r.SourceAt(X, Y, s) && (!r.ClickHandOn || r.ClickHandOn(s));
     else if (r.SourceAt && r.SourceAt(X, Y, s) && s.SamePlace(PlaySource))
-        hand = true;
+        hand = !r.ClickHandOn || r.ClickHandOn(s);
     else
         hand = r.TargetAt && r.TargetAt(X, Y, t) && Legal(r, t, PlaySource.Card, PlaySource.Value);
     if (!hand && r.OwnHand)

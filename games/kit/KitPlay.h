@@ -111,6 +111,9 @@ struct TPlayRules {
     bool HintOff = true; // false: the pointer leaves the table's hint alone
     // Further places that show the hand while no card is dragged (a stock, a reserve).
     std::function<bool(int X, int Y)> HandOver;
+    // In the click modes, which sources show the hand as a card to select or as the
+    // selected card itself (empty: every source).
+    std::function<bool(const TSpot& source)> ClickHandOn;
 
     // ---- the double click ----
     bool DoubleClick = true;

@@ -9,6 +9,8 @@
 //            (a game that keeps no cursor or takes every button tests
 //            Kit::PressWhileDragging() and the button itself, then times the press)
 //   move, release, double: nothing.
+//   (the table's dispatch passes every press and release through TablePressBegins and
+//   TablePressEnds first)
 #include "platform/PictureControl.h"
 
 namespace Kit {
@@ -20,6 +22,13 @@ bool PressWhileDragging();
 // False while a drag is pending (nothing changes). Otherwise saves the screen cursor
 // and returns whether the button is the left one.
 bool BeginPress(platform::MouseButton Button);
+
+// One press at a time, for every game: the table hands a press on only while no other
+// button is down (`Held`: the buttons down with the press, itself included), and keeps
+// the release of a press it refused, so a second button pressed and released while the
+// first is down changes nothing.
+bool TablePressBegins(platform::MouseButton Button, platform::ShiftState Held);
+bool TablePressEnds(platform::MouseButton Button);
 
 // Set at each timed press: whether the pick-up sound is wanted (no earlier press within
 // one second, so the second press of a double click is silent).

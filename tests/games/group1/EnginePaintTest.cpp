@@ -309,6 +309,35 @@ TEST_F(EnginePaint, LongLabelsOfTheInfoPanelStayWhole)
     Texts::LanguageIndex = saved;
 }
 
+TEST_F(EnginePaint, ANewNumberLeavesNothingOfTheOldInEveryScriptAndFontSize)
+{
+    // "10" then "9": what the panel shows equals the panel drawn afresh, in Latin and in
+    // Japanese letters (a taller font), at the smallest and largest font sizes.
+    const int savedLanguage = Texts::LanguageIndex;
+    const int savedPercent = Settings::FontTimesPercent;
+    for (int language : {0, 8}) {
+        for (int percent : {50, 100, 150}) {
+            for (int game : {FreeCell, SpiderSolo, ScorpionSolo}) {
+                SCOPED_TRACE(testing::Message() << "language " << language << " font " << percent << "% game " << game);
+                Texts::LanguageIndex = language;
+                Settings::FontTimesPercent = percent;
+                Table(game);
+                MoveCounter = 10;
+                DrawInfoPanel1();
+                MoveCounter = 9;
+                DrawInfoPanel1();
+                const QImage live = Shown().copy();
+                Table(game);
+                MoveCounter = 9;
+                DrawInfoPanel1();
+                EXPECT_EQ(ChangedBox(live, Shown()), QRect());
+            }
+        }
+    }
+    Texts::LanguageIndex = savedLanguage;
+    Settings::FontTimesPercent = savedPercent;
+}
+
 TEST_F(EnginePaint, InfoPanelRepaintedOverItselfStaysTheSame)
 {
     // Labels wider than the strip they restore thickened with every repaint.

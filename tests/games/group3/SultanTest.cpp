@@ -249,6 +249,36 @@ TEST_F(SultanPlay, TheHandOverTheStockTellsThatAPressTurnsItEvenWithACardSelecte
     }
 }
 
+TEST_F(SultanPlay, InTheClickModesAReserveCardShowsTheArrow)
+{
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        Start(mode);
+        Reserve(1, "5к");
+        Reserve(4, nullptr);
+        Waste({"Тк", "8б"});
+        const bool drag = mode == 2;
+        // Nothing selected: the hand over the waste, over a reserve card only in drag mode.
+        EXPECT_EQ(HandAt(ReserveAt(1)), drag);
+        EXPECT_TRUE(HandAt(WasteAt()));
+        EXPECT_FALSE(HandAt(ReserveAt(4)));
+        if (drag)
+            continue;
+        // A reserve card selected: still the arrow over it; the waste keeps its hand.
+        Click(ReserveAt(1));
+        ASSERT_TRUE(SourceSelected);
+        EXPECT_FALSE(HandAt(ReserveAt(1)));
+        EXPECT_TRUE(HandAt(WasteAt()));
+        Click(ReserveAt(1));
+        ASSERT_FALSE(SourceSelected);
+        // The waste selected: the hand over an empty reserve, the arrow over a full one.
+        Click(WasteAt());
+        ASSERT_TRUE(SourceSelected);
+        EXPECT_TRUE(HandAt(ReserveAt(4)));
+        EXPECT_FALSE(HandAt(ReserveAt(1)));
+    }
+}
+
 TEST_F(SultanPlay, TheGameIsWonByTheLastQueenAndLostWhenTheStockIsDone)
 {
     for (int mode : {0, 1, 2}) {

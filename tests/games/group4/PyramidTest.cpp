@@ -8,6 +8,9 @@
 #include "games/kit/KitCursors.h"
 #include "games/kit/KitDrag.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 namespace {
 
 using namespace GameState;
@@ -258,6 +261,68 @@ TEST_F(PyramidPlay, RightPressDuringADragLosesNoCard)
     Release(At(5, 7) + QPoint(3, 3));
     EXPECT_EQ(PileCards[5][7], Cd("6ч"));
     EXPECT_EQ(DragActive, 0);
+}
+
+TEST_F(PyramidPlay, ASecondButtonPressedWhileTheFirstIsDownChangesNothing)
+{
+    // The first press takes a King; a press of the other button on a free card while the
+    // first is held must not lift it, whichever button comes up first.
+    const auto send = [this](QEvent::Type type, QPoint p, Qt::MouseButton b, Qt::MouseButtons held) {
+        QWidget* w = Form1->ImageStol;
+        QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), b, held, Qt::NoModifier);
+        clockMs += 1500;
+        QApplication::sendEvent(w, &e);
+    };
+    for (const Qt::MouseButton first : {Qt::LeftButton, Qt::RightButton}) {
+        const Qt::MouseButton second = first == Qt::LeftButton ? Qt::RightButton : Qt::LeftButton;
+        for (const bool secondUpFirst : {true, false}) {
+            for (int mode = 0; mode <= 2; ++mode) {
+                SCOPED_TRACE(testing::Message() << "first " << int(first) << " second up first " << secondUpFirst
+                                                << " mode " << mode);
+                Lay(Group4::PyramidInfinity, mode);
+                Put(5, 7, "Кп", true);
+                Put(7, 7, "6ч", true);
+                Put(9, 7, "5б", true);
+                Stock({"3ч"});
+                Paint();
+                send(QEvent::MouseButtonPress, At(5, 7), first, first);
+                ASSERT_TRUE(Empty(5, 7));
+                const QImage afterKing = Shown().copy();
+                send(QEvent::MouseButtonPress, At(7, 7), second, first | second);
+                EXPECT_EQ(PileCards[7][7], Cd("6ч"));
+                EXPECT_EQ(DragActive, 0);
+                EXPECT_EQ(SelectedPile, 0);
+                EXPECT_EQ(Text(Difference(afterKing, Shown())), "none");
+                // After each release every card lies on a place or shows in the sprite.
+                const auto noCardLost = [] {
+                    return PileCards[7][7] == Cd("6ч") || (DragActive && Sprite::CurrentSprite);
+                };
+                if (secondUpFirst) {
+                    send(QEvent::MouseButtonRelease, At(7, 7), second, first);
+                    EXPECT_TRUE(noCardLost());
+                    send(QEvent::MouseButtonRelease, At(7, 7), first, Qt::NoButton);
+                } else {
+                    send(QEvent::MouseButtonRelease, At(7, 7), first, second);
+                    EXPECT_TRUE(noCardLost());
+                    send(QEvent::MouseButtonRelease, At(7, 7), second, Qt::NoButton);
+                }
+                // Every card on its place and drawn there, nothing in the hand.
+                EXPECT_EQ(PileCards[7][7], Cd("6ч"));
+                EXPECT_EQ(PileCards[9][7], Cd("5б"));
+                EXPECT_EQ(TargetCard, cards::Empty);
+                EXPECT_EQ(DragActive, 0);
+                EXPECT_FALSE(Sprite::CurrentSprite);
+                const QImage live = Shown().copy();
+                Paint();
+                EXPECT_EQ(Text(Difference(live, Shown())), "none");
+                // The next click plays as usual.
+                if (mode <= 1) {
+                    Click(At(7, 7));
+                    EXPECT_EQ(SelectedPile, 7);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(PyramidPlay, StockTurnsAndNineteenTurnBacksRestoreTheOrderInEveryMode)

@@ -9,10 +9,12 @@
 #include "foundation/Qyv_FCount.h"
 #include "foundation/Qyv_FQuest.h"
 #include "foundation/Scaling.h"
+#include "foundation/Settings.h"
 #include "foundation/Texts.h"
 #include "games/group5/Qyv_43_UQ.h"
 
 #include <QApplication>
+#include <functional>
 #include <QMouseEvent>
 
 using namespace GameState;
@@ -143,6 +145,50 @@ TEST_F(UnclePelkPlay, FlightsLeaveNoCardWhereNoneLies)
             EXPECT_EQ(UnlikeFreshPaint(), "none");
         }
     }
+}
+
+TEST_F(UnclePelkPlay, TheBoardsNumbersLeaveNothingOfTheOnesTheyReplace)
+{
+    // What a board shows after its numbers change equals the board drawn afresh.
+    const auto fresh = [](platform::PictureControl& image, const std::function<void()>& paint) {
+        const QImage live = image.canvas().image().copy();
+        image.canvas().draw(0, 0, CardPictures::TableBackground.copy(image.geometry()));
+        paint();
+        const QImage painted = image.canvas().image().copy();
+        image.canvas().draw(0, 0, live);
+        return painted;
+    };
+    const int savedTimes = Settings::FontTimesPercent;
+    const int savedSerif = Settings::FontSerifPercent;
+    for (const int percent : {100, 50, 150}) {
+    Settings::FontTimesPercent = Settings::FontSerifPercent = percent;
+    Deal(0);
+    platform::PictureControl& board = *Form1->ImageKon;
+    platform::PictureControl& gauge = *Form1->ImageHelp;
+    struct Step {
+        int pass, moves, stock, waste;
+    } steps[] = {{1, 11, 84, 12}, {2, 9, 80, 3}, {1, 104, 20, 0}, {3, 7, 1, 1}};
+    for (const Step& st : steps) {
+        SCOPED_TRACE(testing::Message() << "font " << percent << "% moves " << st.moves);
+        PassCount = 1; // the gauge of pass 1 throughout: only its number and level change
+        MoveCounter = st.moves;
+        g5test::SetStock({});
+        for (int i = 1; i <= st.stock; ++i)
+            StockCards[i] = g5test::Cd("5ч");
+        StockCount = st.stock;
+        g5test::SetWaste({});
+        for (int i = 1; i <= st.waste; ++i)
+            WasteCards[i] = g5test::Cd("6ч");
+        WasteCount = st.waste + 1;
+        DrawProgress5(false);
+        EXPECT_EQ(Text(Difference(gauge.canvas().image(), fresh(gauge, [] { DrawProgress5(true); }))), "none");
+        PassCount = st.pass;
+        DrawTabloY5(false);
+        EXPECT_EQ(Text(Difference(board.canvas().image(), fresh(board, [] { DrawTabloY5(true); }))), "none");
+    }
+    }
+    Settings::FontTimesPercent = savedTimes;
+    Settings::FontSerifPercent = savedSerif;
 }
 
 TEST_F(UnclePelkPlay, TheDealLaysEightColumnsAndTurnsTheFirstCard)

@@ -14,6 +14,9 @@
 #include "games/kit/KitPress.h"
 #include "games/kit/KitTable.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include <tuple>
 #include <vector>
 
@@ -194,6 +197,58 @@ TEST_F(KitPlay, OtherButtonsDuringADragLoseNothing)
         EXPECT_EQ(CardsInPlay(), 13);
         Release(from);
         EXPECT_EQ(KitGame::PileCount(), 13);
+    }
+}
+
+TEST(KitPress, OnlyAPressWithNoOtherButtonDownAndItsReleaseReachTheGame)
+{
+    using platform::mbLeft;
+    using platform::mbRight;
+    using platform::ssLeft;
+    using platform::ssRight;
+    // Left down, right down and up, left up: the right button's press and release are kept.
+    EXPECT_TRUE(Kit::TablePressBegins(mbLeft, ssLeft));
+    EXPECT_FALSE(Kit::TablePressBegins(mbRight, ssLeft | ssRight));
+    EXPECT_FALSE(Kit::TablePressEnds(mbRight));
+    EXPECT_TRUE(Kit::TablePressEnds(mbLeft));
+    // The same with the first button up first.
+    EXPECT_TRUE(Kit::TablePressBegins(mbRight, ssRight));
+    EXPECT_FALSE(Kit::TablePressBegins(mbLeft, ssLeft | ssRight));
+    EXPECT_TRUE(Kit::TablePressEnds(mbRight));
+    EXPECT_FALSE(Kit::TablePressEnds(mbLeft));
+    // A release the table never saw a press for goes on, as before.
+    EXPECT_TRUE(Kit::TablePressEnds(mbLeft));
+    // A refused press whose release went elsewhere (a window opened meanwhile) keeps
+    // nothing once a press comes alone.
+    EXPECT_FALSE(Kit::TablePressBegins(mbRight, ssLeft | ssRight));
+    EXPECT_TRUE(Kit::TablePressBegins(mbLeft, ssLeft));
+    EXPECT_TRUE(Kit::TablePressEnds(mbRight));
+    EXPECT_TRUE(Kit::TablePressEnds(mbLeft));
+}
+
+TEST_F(KitPlay, APressWhileAnotherButtonIsDownChangesNothingInAnyMode)
+{
+    const auto send = [this](QEvent::Type type, QPoint p, Qt::MouseButton b, Qt::MouseButtons held) {
+        QWidget* w = Form1->ImageStol;
+        QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), b, held, Qt::NoModifier);
+        clockMs += 1500;
+        QApplication::sendEvent(w, &e);
+    };
+    for (int mode = 0; mode <= 2; ++mode) {
+        SCOPED_TRACE(mode);
+        Game(mode);
+        const QImage before = Shown().copy();
+        send(QEvent::MouseButtonPress, {5, 5}, Qt::RightButton, Qt::RightButton);
+        send(QEvent::MouseButtonPress, PileTop(), Qt::LeftButton, Qt::LeftButton | Qt::RightButton);
+        EXPECT_FALSE(SourceSelected);
+        EXPECT_FALSE(DragActive);
+        EXPECT_EQ(Text(Difference(before, Shown())), "none");
+        send(QEvent::MouseButtonRelease, FoundationPoint(), Qt::LeftButton, Qt::RightButton);
+        send(QEvent::MouseButtonRelease, FoundationPoint(), Qt::RightButton, Qt::NoButton);
+        EXPECT_EQ(KitGame::PileCount(), 13);
+        EXPECT_EQ(FoundationCounts[1], 0);
+        EXPECT_EQ(Text(Difference(before, Shown())), "none");
+        EXPECT_EQ(Sounds(), "");
     }
 }
 
@@ -594,6 +649,29 @@ TEST_F(KitPlayOptions, TheGamesOwnPlacesShowTheHandWhileNoCardIsHeld)
             Move(stock + QPoint(1, 0), Qt::NoButton);
             EXPECT_EQ(Form1->ImageStol->cursor().shape(), Qt::ArrowCursor);
         }
+    }
+}
+
+TEST_F(KitPlayOptions, SourcesWithoutTheHandInTheClickModesKeepTheArrowButStillSelect)
+{
+    PlainCursors();
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        Game(mode);
+        Kit::TPlayRules r = KitGame::MakeRules();
+        r.ClickHandOn = [](const Kit::TSpot&) { return false; };
+        Use(r);
+        const Qt::CursorShape overSource = mode == 2 ? Qt::PointingHandCursor : Qt::ArrowCursor;
+        Move(PileTop(), Qt::NoButton);
+        EXPECT_EQ(Form1->ImageStol->cursor().shape(), overSource);
+        if (mode == 2)
+            continue;
+        Click(PileTop());
+        ASSERT_TRUE(SourceSelected);
+        Move(PileTop(), Qt::NoButton);
+        EXPECT_EQ(Form1->ImageStol->cursor().shape(), Qt::ArrowCursor);
+        Move(FoundationPoint(), Qt::NoButton); // a place that takes it keeps the hand
+        EXPECT_EQ(Form1->ImageStol->cursor().shape(), Qt::PointingHandCursor);
     }
 }
 
