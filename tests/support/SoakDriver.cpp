@@ -628,8 +628,11 @@ QString OpenPaintTrace(int game)
         {440, "a one-pixel line in click mode"},
         {415, "a card in click and fly"},
         {416, "a 3 px line in drag and drop"},
-        {17, "old digits under new numbers on the board (mended on another branch)"},
+        {17, "the deck image at size 5 in click and fly"},
     };
+    // VARDELIN_SOAK_PAINT_OPEN=1 runs them all the same, to see which are mended.
+    if (qEnvironmentVariableIntValue("VARDELIN_SOAK_PAINT_OPEN") == 1)
+        return {};
     const auto i = open.find(game);
     return i == open.end() ? QString() : QString::fromLatin1(i->second);
 }

@@ -165,7 +165,7 @@ TSoakOptions RunOptions(int game, std::uint32_t seed, int events, int dealShare,
 TSoakOptions PaintCheckOptions(int game, std::uint32_t seed, int events, const QString& replay);
 // Games whose paint check still finds a trace that is not mended yet (each reported with
 // its seed, mode, size and rectangle); their PaintedTableMatchesState test is skipped,
-// naming the trace, until it is mended.
+// naming the trace, until it is mended (VARDELIN_SOAK_PAINT_OPEN=1 runs them all).
 QString OpenPaintTrace(int game);
 // Beside ExpectRunCoverage's checks: the paint check ran in every move mode at every
 // window size of the run.
