@@ -25,7 +25,8 @@ bool TableAtRest();
 
 // Empty when every shown picture of the window holds what the game's full painter
 // gives from the state; else the picture and the rectangle that differs. The table,
-// the state and the pictures are as they were on return.
+// the state and the pictures are as they were on return. With VARDELIN_SOAK_PAINT_DIR
+// set, a failing check saves both pictures there (live.png, fresh.png).
 QString PaintedTableMatchesState(const TSoakGame& game);
 
 } // namespace soak
