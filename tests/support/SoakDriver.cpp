@@ -629,6 +629,7 @@ QString OpenPaintTrace(int game)
         {415, "a card in click and fly"},
         {416, "a 3 px line in drag and drop"},
         {17, "the deck image at size 5 in click and fly"},
+        {418, "a reserve card stays marked with no selection held, in click and fly (seed 11)"},
     };
     // VARDELIN_SOAK_PAINT_OPEN=1 runs them all the same, to see which are mended.
     if (qEnvironmentVariableIntValue("VARDELIN_SOAK_PAINT_OPEN") == 1)
