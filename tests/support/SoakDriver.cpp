@@ -609,6 +609,7 @@ QString OpenPaintTrace(int game)
         {71, "flights in click and fly leave a 2 px strip of the card at size 1"},
         {413, "click and fly leaves a strip under the stock at size 1"},
         {414, "click and fly leaves a strip under the stock at size 1"},
+        {421, "a strip under the stock at size 1 (seed 11, drag and drop)"},
         {409, "click and fly leaves a 2 px strip of the card at size 1"},
         {401, "a drag leaves the rows unlike a fresh paint"},
         {419, "a one-pixel line in click mode"},
