@@ -616,6 +616,7 @@ QString OpenPaintTrace(int game)
         {420, "a card in click and fly"},
         {12, "a band of the top rows in click mode"},
         {417, "a card at size 5 in click mode"},
+        {405, "a card in click mode (seed 1618033)"},
         {443, "a card in click and fly"},
         {18, "a small area by the panel in click mode"},
         {423, "a card in click mode"},
