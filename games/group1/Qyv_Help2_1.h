@@ -95,6 +95,10 @@ void DealTable1();
 bool TakeWasteTop1(TCardCode& card, GameState::Byte& value);
 bool TakeStockTop1(TCardCode& card, GameState::Byte& value);
 
+// Every pile of the current game from the state, and the whole table: background, piles,
+// panel (what a fresh paint of the table shows).
+void RedrawPiles1();
+void PaintTable1();
 void RedrawColumn1(int Pile, int Flag);
 void RedrawFoundation1(int Foundation);
 void RedrawFreeCell1(int Cell);

@@ -1,6 +1,8 @@
 // The new deal of the group-1 games.
 #include "games/group1/Qyv_Help2_1.h"
 
+#include "foundation/CardPictures.h"
+
 #include "foundation/QyvCardsButton.h"
 #include "foundation/Scaling.h"
 #include "foundation/Shuffle.h"
@@ -8,6 +10,8 @@
 #include "foundation/Texts.h"
 #include "platform/PictureControl.h"
 #include "games/kit/KitCursors.h"
+#include "games/kit/KitFlight.h"
+#include "games/kit/KitTable.h"
 
 #include <QTimer>
 #include <QVariant>
@@ -213,16 +217,7 @@ void DealOnce()
         for (int f = 1; f <= LayoutFoundationCount; ++f)
             FoundationNextSlot[f] = 1;
 
-    if (!IsScorpion(game))
-        for (int f = 1; f <= LayoutFoundationCount; ++f)
-            RedrawFoundation1(f);
-    for (int p = 1; p <= LayoutPileCount; ++p)
-        RedrawColumn1(p, 0);
-    if (HasStock(game))
-        RedrawStockWaste1(0);
-    if (game == FreeCell)
-        for (int c = 1; c <= 4; ++c)
-            RedrawFreeCell1(c);
+    RedrawPiles1();
 
     SelectedPile = 0;
     Button8Mode = 1;
@@ -239,6 +234,33 @@ void DealOnce()
 }
 
 } // namespace
+
+void RedrawPiles1()
+{
+    const int game = CurrentGameId;
+    if (!IsScorpion(game))
+        for (int f = 1; f <= LayoutFoundationCount; ++f)
+            RedrawFoundation1(f);
+    for (int p = 1; p <= LayoutPileCount; ++p)
+        RedrawColumn1(p, 0);
+    if (HasStock(game))
+        RedrawStockWaste1(0);
+    if (game == FreeCell)
+        for (int c = 1; c <= 4; ++c)
+            RedrawFreeCell1(c);
+}
+
+void PaintTable1()
+{
+    auto* table = Kit::TableImage();
+    if (!table)
+        return;
+    if (!CardPictures::TableBackground.isNull())
+        table->canvas().draw(0, 0, CardPictures::TableBackground);
+    RedrawPiles1();
+    Kit::RedrawSelectionFrames();
+    DrawInfoPanel1();
+}
 
 void DealTable1()
 {

@@ -97,6 +97,8 @@ void RedrawFoundation1(int Foundation)
     platform::Canvas& canvas = table->canvas();
     const int x = game == FreeCell ? FoundationX[Foundation] : SpecialX[FoundationPile(game, Foundation)];
     const int y = game == FreeCell ? FoundationY : TopRowY;
+    // Drawn over the old pile, a card's soft corners would darken with every repaint.
+    Kit::RestoreBackground(canvas, x, y, CardWidth, CardHeight);
     CardDrawing::DrawCardFace(x, y, TCardCode("-0"), canvas);
     for (int s = 1; s <= 13; ++s)
         if (HoldsCard(FoundationCards[Foundation][s]))
@@ -109,10 +111,10 @@ void RedrawFreeCell1(int Cell)
     if (!table || CurrentGameId != FreeCell)
         return;
     platform::Canvas& canvas = table->canvas();
+    Kit::RestoreBackground(canvas, FreeCellX[Cell], FreeCellY, CardWidth, CardHeight);
     if (HoldsCard(FreeCellCards[Cell])) {
         CardDrawing::DrawCardFace(FreeCellX[Cell], FreeCellY, FreeCellCards[Cell], canvas);
     } else {
-        Kit::RestoreBackground(canvas, FreeCellX[Cell], FreeCellY, CardWidth, CardHeight);
         CardDrawing::DrawCardFace(FreeCellX[Cell], FreeCellY, TCardCode("-*"), canvas);
     }
 }

@@ -166,6 +166,9 @@ void RedrawGolfPlaces2(int p, int k);
 void RedrawStockWaste2(int Kind);
 void PlaceActionButtons2();
 void DrawInfoPanel2();
+// The whole table afresh from the state: background, piles, a selection's mark,
+// flowers, panel.
+void PaintTable2();
 
 // ---- new deal and result ----
 

@@ -3,6 +3,7 @@
 #include "games/group2/Group2.h"
 #include "games/group2/Qyv_Help2_2.h"
 
+#include "games/kit/KitFlight.h"
 #include "games/kit/KitTable.h"
 
 #include "foundation/CardDrawing.h"
@@ -134,7 +135,28 @@ void PaintDeucesOrNap(int piles)
         RedrawColumn2(p, 0);
     RedrawStockWaste2(1);
     RedrawStockWaste2(2);
-    CaptionButton8(Texts::TxtExitToMenu);
+}
+
+void PaintGolf(int game)
+{
+    if (game == GolfRug) {
+        for (int p = 1; p <= 7; ++p)
+            RedrawColumn2(p, 0);
+    } else {
+        RedrawColumn2(0, 0);
+    }
+    RedrawStockWaste2(0);
+    RedrawFoundation2(0);
+}
+
+// The rows as play paints them (a selected card marked), every flower at its stage.
+void PaintTulip()
+{
+    for (int r = 1; r <= 4; ++r)
+        RedrawTulipRow(r, SourceSelected && HitPos == r ? HitPile : 0);
+    for (int n = 1; n <= 4; ++n)
+        DrawTulipFlower(n, 0, true);
+    DrawTulipFlowers();
 }
 
 // Places of a Golf grid in laying order, and whether the place is dealt face up.
@@ -209,14 +231,7 @@ void DealGolf(int game)
     }
     RestToStock(i + 1, packSize);
 
-    if (game == GolfRug) {
-        for (int p = 1; p <= 7; ++p)
-            RedrawColumn2(p, 0);
-    } else {
-        RedrawColumn2(0, 0);
-    }
-    RedrawStockWaste2(0);
-    RedrawFoundation2(0);
+    PaintGolf(game);
     CaptionButton8(Texts::TxtExitToMenu);
 }
 
@@ -231,12 +246,36 @@ void DealTable2()
     } else if (game == FunDeuces) {
         DealFunDeuces();
         PaintDeucesOrNap(10);
+        CaptionButton8(Texts::TxtExitToMenu);
     } else if (game == NapoleonSquare) {
         DealNapoleonSquare();
         PaintDeucesOrNap(12);
+        CaptionButton8(Texts::TxtExitToMenu);
     } else if (IsGolf(game)) {
         DealGolf(game);
     }
+}
+
+void PaintTable2()
+{
+    auto* table = Kit::TableImage();
+    if (!table)
+        return;
+    if (!CardPictures::TableBackground.isNull())
+        table->canvas().draw(0, 0, CardPictures::TableBackground);
+    const int game = CurrentGameId;
+    if (IsTulipFamily(game)) {
+        PaintTulip(); // marks its selected card itself
+    } else {
+        if (game == FunDeuces)
+            PaintDeucesOrNap(10);
+        else if (game == NapoleonSquare)
+            PaintDeucesOrNap(12);
+        else if (IsGolf(game))
+            PaintGolf(game);
+        Kit::RedrawSelectionFrames();
+    }
+    DrawInfoPanel2();
 }
 
 bool DealRound2(bool Redeal)

@@ -71,6 +71,9 @@ int RankIndex3(const TCardCode& c);
 void DealTable3();
 // Paints every pile of the current game after a deal (Picture Gallery's own paint
 // included, its light excepted).
+void RedrawPiles3();
+// The whole table afresh from the state: background, piles, Picture Gallery's light,
+// panel.
 void PaintTable3();
 void PlaceActionButtons3();
 

@@ -2,6 +2,7 @@
 // painted, the action buttons, and Picture Gallery's deal buttons and light.
 #include "games/group3/Qyv_Help2_3.h"
 
+#include "games/kit/KitFlight.h"
 #include "games/kit/KitTable.h"
 
 #include "foundation/CardDrawing.h"
@@ -92,7 +93,7 @@ bool ModuleBuilt3(int game)
     return DealAllGamesForTest || std::find(std::begin(BuiltModules), std::end(BuiltModules), game) != std::end(BuiltModules);
 }
 
-void PaintTable3()
+void RedrawPiles3()
 {
     const int game = CurrentGameId;
     if (game == PictureGallery) {
@@ -131,6 +132,21 @@ void PaintTable3()
     }
     RedrawBackbone();
     SadRedrawReserve();
+}
+
+void PaintTable3()
+{
+    auto* table = Kit::TableImage();
+    if (!table)
+        return;
+    if (!CardPictures::TableBackground.isNull())
+        table->canvas().draw(0, 0, CardPictures::TableBackground);
+    RedrawPiles3();
+    Kit::RedrawSelectionFrames();
+    if (CurrentGameId == PictureGallery)
+        DrawTrafficLight(QStringLiteral("green"));
+    if (HasPanel(CurrentGameId))
+        DrawInfoPanel3();
 }
 
 bool NewDeal3(bool Redeal)
@@ -196,7 +212,7 @@ bool NewDeal3(bool Redeal)
     GameWon = 0;
 
     DealTable3();
-    PaintTable3();
+    RedrawPiles3();
     if (gallery && !Redeal)
         DrawTrafficLight(QStringLiteral("green"));
     if (!gallery) {

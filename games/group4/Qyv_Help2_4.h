@@ -63,6 +63,8 @@ int GridCards4();
 // ---- painting (on Form1->ImageStol; nothing without a window) ----
 
 // Book: foundation N; Pyramid and Diamond: the discard pile (N ignored).
+// The whole table afresh from the state: background, piles, stock and waste, panel.
+void PaintTable4();
 void RedrawFoundation4(int N);
 // Book row Pile, Pairs or Wish pile Pile, Monte Carlo cell (Pile, Slot), or the whole
 // pyramid or diamond (both ignored). The grid's repaint also clears the stock, waste and

@@ -2,6 +2,11 @@
 // every group-4 table.
 #include "games/group4/Qyv_Help2_4.h"
 
+#include "games/kit/KitFlight.h"
+#include "games/kit/KitTable.h"
+#include "foundation/CardPictures.h"
+#include "platform/PictureControl.h"
+
 #include "foundation/Scaling.h"
 #include "foundation/Shuffle.h"
 
@@ -198,6 +203,17 @@ void PaintDeal(int game)
 }
 
 } // namespace
+
+void PaintTable4()
+{
+    auto* table = Kit::TableImage();
+    if (!table)
+        return;
+    if (!CardPictures::TableBackground.isNull())
+        table->canvas().draw(0, 0, CardPictures::TableBackground);
+    PaintDeal(CurrentGameId);
+    Kit::RedrawSelectionFrames();
+}
 
 std::span<const GridPlace> GridPlaces4(int game)
 {

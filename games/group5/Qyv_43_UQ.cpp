@@ -614,4 +614,18 @@ void UnclePelkMouseUp(platform::MouseButton Button, platform::ShiftState /*Shift
     EndTest();
 }
 
+void DrawPelkSelection()
+{
+    const int s = SelectedPile;
+    if (s >= 1 && s <= 8) {
+        ToggleColumnFrame(s);
+    } else if (s == WasteSelected && WasteCount >= 2) {
+        ToggleDeckFrame(AuxPile1X, AuxPile1Y);
+    } else if (s == StockSelected && StockCount > 0) {
+        if (auto* d = Deck())
+            CardDrawing::DrawCardFace(AuxPile2X, AuxPile2Y, StockCards[StockCount], d->canvas());
+        ToggleDeckFrame(AuxPile2X, AuxPile2Y);
+    }
+}
+
 } // namespace Group5

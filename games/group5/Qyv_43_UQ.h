@@ -11,5 +11,7 @@ int UnclePelkColumnAt(int X, int Y);
 // On the deck image: the stock's and the waste's click areas.
 bool UnclePelkInStock(int X, int Y);
 bool UnclePelkInWaste(int X, int Y);
+// The mark of the selected column, stock or waste card, on a freshly painted table.
+void DrawPelkSelection();
 
 } // namespace Group5

@@ -79,6 +79,9 @@ bool DealRound5(bool Redeal);
 
 // ---- painting (on Form1->ImageStol; nothing without a window) ----
 
+// The whole table afresh from the state: every picture's background, the piles, the
+// stock and waste, the panel or boards.
+void PaintTable5();
 void RedrawFoundation5(int Foundation);
 // RedrawColumn5(A, B) (Group5.h): A the pile; Busy Aces and Lucie A the row and B the
 // place; Algerian patience A 11..16 the reserves.

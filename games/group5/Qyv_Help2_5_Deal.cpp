@@ -1,10 +1,16 @@
 // The group-5 deals: each game's table filled from a fresh pack and painted.
 #include "games/group5/Qyv_Help2_5.h"
+#include "games/group5/Qyv_43_UQ.h"
 
+#include "games/kit/KitFlight.h"
+#include "games/kit/KitTable.h"
+
+#include "foundation/CardPictures.h"
 #include "foundation/QyvCardsButton.h"
 #include "foundation/FanSteps.h"
 #include "foundation/Shuffle.h"
 #include "foundation/TableSurface.h"
+#include "platform/PictureControl.h"
 
 namespace Group5 {
 
@@ -221,6 +227,79 @@ void DealTenColumns(bool fortyThieves)
 }
 
 } // namespace
+
+void PaintTable5()
+{
+    TTableSurface* f = Form1;
+    auto* table = Kit::TableImage();
+    if (!f || !table)
+        return;
+    const int game = CurrentGameId;
+    // Each picture shows the part of the background under it.
+    for (platform::PictureControl* image : {f->ImageStol, f->ImageTuzi, f->ImageKoloda, f->ImageHelp, f->ImageTablo2})
+        if (image && !CardPictures::TableBackground.isNull()
+            && (image == f->ImageStol || game == UnclePelk))
+            image->canvas().draw(-image->x(), -image->y(), CardPictures::TableBackground);
+    const int foundations = game == Lucie || game == Daemon || game == Clover ? 4 : 8;
+    if (game == UnclePelk) {
+        for (int n = 1; n <= 8; ++n)
+            RedrawPelkFoundation(n);
+        for (int p = 1; p <= 8; ++p)
+            RedrawPelkColumn(p);
+        RedrawPelkDeck();
+        DrawPelkSelection();
+        DrawTabloY5(true);
+        DrawProgress5(true);
+        return;
+    }
+    for (int n = 1; n <= foundations; ++n)
+        RedrawFoundation5(n);
+    switch (game) {
+    case BusyAces:
+        for (int row = 1; row <= 2; ++row)
+            for (int place = 1; place <= 6; ++place)
+                RedrawColumn5(row, place);
+        RedrawKoloda5(0);
+        break;
+    case Lucie:
+        for (int row = 1; row <= 4; ++row)
+            for (int place = 1; place <= 5; ++place)
+                RedrawColumn5(row, place);
+        break;
+    case Crescent:
+    case OpenCrescent:
+    case Clover:
+        for (int p = 1; p <= 16; ++p)
+            RedrawColumn5(p, 0);
+        break;
+    case Alzhir:
+        for (int p = 1; p <= 8; ++p)
+            RedrawColumn5(p, 0);
+        for (int r = 11; r <= 16; ++r)
+            RedrawColumn5(r, 0);
+        RedrawKoloda5(0);
+        break;
+    case Daemon:
+        for (int p = 1; p <= 4; ++p)
+            RedrawColumn5(p, 0);
+        RedrawKoloda5(1);
+        RedrawKoloda5(2);
+        RedrawReserve5(true);
+        break;
+    case FortyThieves:
+    case Miss:
+        for (int p = 1; p <= 10; ++p)
+            RedrawColumn5(p, 0);
+        RedrawKoloda5(1);
+        if (game == FortyThieves)
+            RedrawKoloda5(2);
+        break;
+    default:
+        break;
+    }
+    Kit::RedrawSelectionFrames();
+    DrawInfoPanel5();
+}
 
 void ClearTable5()
 {

@@ -158,6 +158,15 @@ void RedrawFoundation5(int Foundation)
     case Lucie: {
         const int x = FoundationPosX[f];
         const int y = FoundationPosY[f];
+        // Drawn over the old pile, a card's soft corners would darken with every repaint.
+        int held = 0;
+        while (held < 49 && HoldsCard5(places[held + 1]))
+            ++held;
+        const int spread = 2 * std::max(0, held - 1);
+        if (game == Lucie)
+            Clear(c, x, y, CardWidth + spread, CardHeight);
+        else
+            Clear(c, x, y - spread, CardWidth, CardHeight + spread);
         if (!HoldsCard5(places[1])) {
             DrawCardFace(x, y, TCardCode("-0"), c);
             return;
@@ -170,6 +179,7 @@ void RedrawFoundation5(int Foundation)
     }
     case Crescent:
     case OpenCrescent:
+        Clear(c, FoundationPosX[f], FoundationPosY[f], CardWidth, CardHeight);
         for (int i = 1; i <= 49; ++i)
             if (HoldsCard5(places[i]))
                 DrawCardFace(FoundationPosX[f], FoundationPosY[f], places[i], c);
@@ -179,6 +189,7 @@ void RedrawFoundation5(int Foundation)
     case Clover:
     case FortyThieves:
     case Miss:
+        Clear(c, FoundationX[f], FoundationY, CardWidth, CardHeight);
         if (game == Alzhir)
             DrawCardFace(FoundationX[f], FoundationY, TCardCode(f <= 4 ? "-0" : "-x"), c);
         else if (game != Clover)

@@ -5,6 +5,8 @@
 #include "foundation/Sprite.h"
 #include "games/kit/KitTable.h"
 
+#include <algorithm>
+
 namespace Kit {
 
 void FlyCard(int x1, int y1, int x2, int y2, const TCardCode& card, int speedFactor, int count, int speedAdd)
@@ -16,8 +18,30 @@ void FlyCard(int x1, int y1, int x2, int y2, const TCardCode& card, int speedFac
 
 void ToggleSelectionFrame(int x, int y)
 {
-    if (auto* t = TableImage())
-        CardDrawing::DrawCardOutline(x, y, 1, t);
+    auto* t = TableImage();
+    if (!t)
+        return;
+    CardDrawing::DrawCardOutline(x, y, 1, t);
+    // A new mark replaces the last: a game takes an old one off by repainting its pile.
+    const QPoint at(x, y);
+    if (!SelectionFrames.empty() && SelectionFrames.back() == at)
+        SelectionFrames.clear();
+    else
+        SelectionFrames = {at};
+}
+
+void RedrawSelectionFrames()
+{
+    auto* t = TableImage();
+    if (!t)
+        return;
+    using namespace GameState;
+    if (SourceSelected == 0 && SelectedPile == 0 && SelectedSlot == 0) {
+        SelectionFrames.clear();
+        return;
+    }
+    for (const QPoint& at : SelectionFrames)
+        CardDrawing::DrawCardOutline(at.x(), at.y(), 1, t);
 }
 
 } // namespace Kit

@@ -2,6 +2,7 @@
 
 #include "support/RecordingSoundSink.h"
 #include "support/SoakEvents.h"
+#include "support/SoakPaint.h"
 #include "support/SoakProbe.h"
 #include "support/ScriptedPresenter.h"
 
@@ -9,6 +10,7 @@
 #include "app/RoundStart.h"
 #include "app/TableDispatch.h"
 #include "foundation/CardCode.h"
+#include "foundation/CardPictures.h"
 #include "foundation/GameState.h"
 #include "foundation/QyvCardsButton.h"
 #include "foundation/Settings.h"
@@ -245,6 +247,13 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
     GameState::BeforeRedealHookForTest = [&] { SetShuffleSeedForTest(++dealSeed); };
 
     const int savedMode = Settings::MoveMode;
+    const int savedSize = Settings::WindowSize;
+    const QImage savedBackground = CardPictures::TableBackground;
+    // The paint check looks at the table as a player sees it: a shown window (a sprite
+    // takes the window's picture only from a shown one).
+    const bool wasShown = Form1->isVisible();
+    if (options.paintCheckEvery > 0)
+        Form1->show();
     int deal = 0;
     int eventInDeal = 0;
     int afterEnd = -1; // events sent since the game ended; -1 while it runs
@@ -257,14 +266,16 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
     auto fail = [&](int event, const QString& what) {
         result.ok = false;
         QStringList lines;
-        lines << QStringLiteral("game %1, seed %2 (VARDELIN_SOAK_SEED=%2), deal %3 (move mode %4: %5), event %6: %7")
+        lines << QStringLiteral("game %1, seed %2 (VARDELIN_SOAK_SEED=%2), deal %3 (move mode %4: %5%8), event %6: %7")
                      .arg(gameCode)
                      .arg(options.seed)
                      .arg(deal)
                      .arg(Settings::MoveMode)
                      .arg(MoveModeName(Settings::MoveMode))
                      .arg(event)
-                     .arg(what);
+                     .arg(what)
+                     .arg(options.windowSizes.empty() ? QString()
+                                                      : QStringLiteral(", window size %1").arg(Settings::WindowSize));
         lines << QStringLiteral("last events, oldest first:");
         for (const QString& r : recent)
             lines << QStringLiteral("  ") + r;
@@ -353,6 +364,7 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
     // that changes it in a game that goes on is a softlock. The random run goes on from
     // the table as it was, with the clock, the deal seed and the records as they were.
     int quiet = 0;      // events since the table last changed
+    int quietPoints = 0; // between gestures with the table at rest
     int sinceProbe = 0;
     auto probe = [&]() -> QString {
         quiet = 0;
@@ -394,6 +406,8 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
         ++deal;
         ++result.deals;
         Settings::MoveMode = (deal - 1) % 3;
+        if (!options.windowSizes.empty())
+            SetTableSize(options.windowSizes[static_cast<std::size_t>((deal - 1) / 3) % options.windowSizes.size()]);
         SetShuffleSeedForTest(++dealSeed);
         presenter.dialogs.clear();
         if (!game.deal())
@@ -510,6 +524,17 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
             afterEnd = 0;
         }
 
+        // The paint check, at every few quiet points.
+        if (options.paintCheckEvery > 0 && pending.empty() && TableAtRest()
+            && ++quietPoints % options.paintCheckEvery == 0) {
+            ++result.paintChecks;
+            result.paintChecked.insert(Settings::MoveMode * 10 + Settings::WindowSize);
+            if (const QString trace = PaintedTableMatchesState(game); !trace.isEmpty()) {
+                fail(n, trace);
+                break;
+            }
+        }
+
         quiet = tableChanged ? 0 : quiet + 1;
         ++sinceProbe;
         const bool betweenGestures = pending.empty() && !DragActive && !GameOver;
@@ -540,6 +565,12 @@ TSoakResult RunSoak(const TSoakOptions& options, const TSoakGame& game)
     GameState::BeforeRedealHookForTest = nullptr;
     SetShuffleSeedForTest(std::nullopt);
     Settings::MoveMode = savedMode;
+    if (options.paintCheckEvery > 0 && !wasShown)
+        Form1->hide();
+    if (!options.windowSizes.empty()) {
+        Settings::WindowSize = savedSize;
+        CardPictures::TableBackground = savedBackground;
+    }
     platform::setEventErrorReporter(nullptr);
     platform::setSeamOverridesForTest({});
     return result;
@@ -557,6 +588,65 @@ TSoakOptions RunOptions(int game, std::uint32_t seed, int events, int dealShare,
     options.eventsPerDeal = std::max(50, std::min(options.eventsPerDeal, options.events / dealShare));
     options.replay = replay;
     return options;
+}
+
+TSoakOptions PaintCheckOptions(int game, std::uint32_t seed, int events, const QString& replay)
+{
+    // Six deals at the least: each move mode at each size.
+    TSoakOptions options = RunOptions(game, seed, events, 6, replay);
+    options.windowSizes = {1, 5};
+    options.paintCheckEvery = 4;
+    // The softlock probe has its own runs.
+    options.probeAfterQuiet = 0;
+    options.probeEvery = 0;
+    return options;
+}
+
+QString OpenPaintTrace(int game)
+{
+    static const std::map<int, const char*> open = {
+        {431, "flights in click and fly leave a 2 px strip of the card at size 1"},
+        {71, "flights in click and fly leave a 2 px strip of the card at size 1"},
+        {413, "click and fly leaves a strip under the stock at size 1"},
+        {414, "click and fly leaves a strip under the stock at size 1"},
+        {421, "a strip under the stock at size 1 (seed 11, drag and drop)"},
+        {409, "click and fly leaves a 2 px strip of the card at size 1"},
+        {401, "a drag leaves the rows unlike a fresh paint"},
+        {419, "a one-pixel line in click mode"},
+        {420, "a card in click and fly"},
+        {12, "a band of the top rows in click mode"},
+        {417, "a card at size 5 in click mode"},
+        {405, "a card in click mode (seed 1618033)"},
+        {443, "a card in click and fly"},
+        {18, "a small area by the panel in click mode"},
+        {423, "a card in click mode"},
+        {426, "a card in click mode"},
+        {437, "a card in click mode"},
+        {411, "the stock or waste in click mode"},
+        {412, "the stock or waste in click mode"},
+        {438, "a card in click and fly"},
+        {439, "a card at size 5 in click mode"},
+        {441, "a card at size 5 in click and fly"},
+        {440, "a one-pixel line in click mode"},
+        {415, "a card in click and fly"},
+        {416, "a 3 px line in drag and drop"},
+        {17, "the deck image at size 5 in click and fly"},
+        {418, "a reserve card stays marked with no selection held, in click and fly (seed 11)"},
+    };
+    // VARDELIN_SOAK_PAINT_OPEN=1 runs them all the same, to see which are mended.
+    if (qEnvironmentVariableIntValue("VARDELIN_SOAK_PAINT_OPEN") == 1)
+        return {};
+    const auto i = open.find(game);
+    return i == open.end() ? QString() : QString::fromLatin1(i->second);
+}
+
+void ExpectPaintCoverage(const TSoakOptions& options, const TSoakResult& r)
+{
+    for (int size : options.windowSizes)
+        for (int mode = 0; mode < 3; ++mode)
+            EXPECT_TRUE(r.paintChecked.count(mode * 10 + size))
+                << "the paint check never ran in move mode " << mode << " at window size " << size;
+    ::testing::Test::RecordProperty("paintChecks", r.paintChecks);
 }
 
 TSoakOptions ShortRunOptions(int game, std::uint32_t seed)

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -86,6 +87,9 @@ struct TSoakGame {
     // (module variables): saves it and returns what puts it back. The softlock probe
     // tries gestures from a saved table and must leave it as it found it.
     std::function<std::function<void()>()> keepState;
+    // The group's full painter: paints every picture of the table afresh from the game's
+    // state (background, piles, panel, a selection's mark), as the paint check needs it.
+    std::function<void()> paintTable;
 };
 
 struct TSoakOptions {
@@ -105,6 +109,12 @@ struct TSoakOptions {
     // either off.
     int probeAfterQuiet = 300;
     int probeEvery = 1000;
+    // The window sizes the deals go through, each for three deals in turn (one per move
+    // mode); empty: the table as the test set it.
+    std::vector<int> windowSizes;
+    // The paint check (SoakPaint.h) runs at every this many quiet points (between
+    // gestures, the table at rest); 0 turns it off.
+    int paintCheckEvery = 0;
 };
 
 struct TSoakResult {
@@ -119,6 +129,9 @@ struct TSoakResult {
     // The tables the run went through, hashed: a run replayed with the same seed gives
     // the same digest, whether it was probed or not.
     std::uint64_t digest = 0;
+    int paintChecks = 0;
+    // The move modes and window sizes the paint check saw, as mode * 10 + size.
+    std::set<int> paintChecked;
 };
 
 // The finished games a run of `events` random events is sure to reach: one per 50,000
@@ -146,6 +159,17 @@ QString ProbingChangesTheRun(TSoakOptions options, const TSoakGame& game);
 // with the command line that replays it.
 TSoakOptions RunOptions(int game, std::uint32_t seed, int events, int dealShare, const QString& replay,
                         int eventsPerDeal = 0);
+// A run of `game` for the paint check: `events` events (VARDELIN_SOAK_EVENTS overrides
+// them) from VARDELIN_SOAK_SEED or `seed`, at window sizes 1 and 5 in the three move
+// modes, checked at every few quiet points.
+TSoakOptions PaintCheckOptions(int game, std::uint32_t seed, int events, const QString& replay);
+// Games whose paint check still finds a trace that is not mended yet (each reported with
+// its seed, mode, size and rectangle); their PaintedTableMatchesState test is skipped,
+// naming the trace, until it is mended (VARDELIN_SOAK_PAINT_OPEN=1 runs them all).
+QString OpenPaintTrace(int game);
+// Beside ExpectRunCoverage's checks: the paint check ran in every move mode at every
+// window size of the run.
+void ExpectPaintCoverage(const TSoakOptions& options, const TSoakResult& r);
 // A short run of `game` for ProbingChangesTheRun, from VARDELIN_SOAK_SEED or `seed`.
 TSoakOptions ShortRunOptions(int game, std::uint32_t seed);
 

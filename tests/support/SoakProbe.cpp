@@ -8,6 +8,7 @@
 #include "foundation/Settings.h"
 #include "foundation/Sprite.h"
 #include "foundation/TableSurface.h"
+#include "games/kit/KitFlight.h"
 #include "games/kit/KitPlay.h"
 #include "games/kit/KitPress.h"
 #include "platform/PictureControl.h"
@@ -162,6 +163,7 @@ struct TTableKeeper::TState {
     std::vector<TControlCopy> controls;
     std::vector<TTimerCopy> timers;
     Kit::TSpot playSource;
+    std::vector<QPoint> selectionFrames;
     bool pickSoundOn = false;
     bool balloonsPending = false;
     bool balloonsActive = false;
@@ -182,6 +184,7 @@ TTableKeeper::TTableKeeper(const TSoakGame& game) : state_(std::make_unique<TSta
     for (QTimer* t : Form1->findChildren<QTimer*>())
         state_->timers.push_back({t, t->isActive(), t->interval()});
     state_->playSource = Kit::PlaySource;
+    state_->selectionFrames = Kit::SelectionFrames;
     state_->pickSoundOn = Kit::PickSoundOn;
     state_->balloonsPending = Celebration::WinBalloonsPending;
     state_->balloonsActive = Celebration::BalloonsActive;
@@ -225,6 +228,7 @@ void TTableKeeper::restore() const
         }
     }
     Kit::PlaySource = state_->playSource;
+    Kit::SelectionFrames = state_->selectionFrames;
     Kit::PickSoundOn = state_->pickSoundOn;
     Celebration::WinBalloonsPending = state_->balloonsPending;
     Celebration::BalloonsActive = state_->balloonsActive;
@@ -244,6 +248,11 @@ TProbeVerdict ProbeTable(const TSoakGame& game, const std::function<void(int ms)
     // Plays the gesture from the table `from` holds and puts that table back; true when
     // the gesture changed the table or ended the round.
     auto attempt = [&](const TGesture& gesture) {
+        // Past the budget every gesture counts as a change: the search stops undecided.
+        if (verdict.gestures >= ProbeGestureBudget) {
+            verdict.undecided = true;
+            return true;
+        }
         ++verdict.gestures;
         QString wrong;
         try {

@@ -31,9 +31,15 @@ private:
 struct TProbeVerdict {
     bool stuck = false;
     int gestures = 0;
+    // The probe gave up after ProbeGestureBudget gestures without a change: too many
+    // gestures to try to call the table stuck (a deep Free Cell table), so it is not.
+    bool undecided = false;
     // The gesture that went wrong (a handler threw, an error showed) and what it did.
     QString trouble;
 };
+
+// Gestures one probe tries at most, so that a probe's time does not hang on the table.
+inline constexpr int ProbeGestureBudget = 2500;
 
 // `pause(ms)` moves the table's clock on between events; `trouble()` says what went
 // wrong with the last gesture (empty: nothing). The table is as it was on return.

@@ -236,6 +236,7 @@ TSoakGame SoakGroup1()
             ends = ends && StockCount == 0;
         return ends;
     };
+    g.paintTable = Group1::PaintTable1;
     return g;
 }
 

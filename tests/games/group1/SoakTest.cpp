@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -29,6 +30,12 @@ struct SoakCase {
     int game;
     const char* name;
 };
+
+// A test's name shows the game's name, not the bytes of its description.
+void PrintTo(const SoakCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const SoakCase kGames[] = {
     {Group1::VardelinSolo, "VardelinSolo"}, {Group1::VardelinDuo, "VardelinDuo"},
@@ -76,6 +83,26 @@ TEST_P(Group1Soak, ProbingLeavesTheRandomRunAsItWas)
     CurrentGameId = c.game;
     CurrentGroup = 1;
     EXPECT_EQ(soak::ProbingChangesTheRun(options, soak::SoakGroup1()).toStdString(), "");
+}
+
+// The table painted afresh from the state matches the live one at quiet points, in the
+// three move modes at window sizes 1 and 5.
+TEST_P(Group1Soak, PaintedTableMatchesState)
+{
+    const SoakCase c = GetParam();
+    if (!ModulePresent(c.game))
+        GTEST_SKIP() << c.name << ": its game module is not in the dispatch table yet";
+    if (const QString trace = soak::OpenPaintTrace(c.game); !trace.isEmpty())
+        GTEST_SKIP() << "an open paint trace: " << trace.toStdString();
+    const soak::TSoakOptions options = soak::PaintCheckOptions(
+        c.game, static_cast<std::uint32_t>(c.game) * 7919u + 17u, 3000,
+        QStringLiteral("bin/test_games_group1 --gtest_filter='*Soak*PaintedTableMatchesState*/%1'").arg(QLatin1String(c.name)));
+    CurrentGameId = c.game;
+    CurrentGroup = 1;
+    const soak::TSoakResult r = soak::RunSoak(options, soak::SoakGroup1());
+    ASSERT_TRUE(r.ok) << r.failure.toStdString();
+    soak::ExpectRunCoverage(options, r);
+    soak::ExpectPaintCoverage(options, r);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllGames, Group1Soak, ::testing::ValuesIn(kGames),

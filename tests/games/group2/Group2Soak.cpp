@@ -42,6 +42,7 @@ TSoakGame SoakGroup2()
         RoundStart::Button7Click(*Form1);
         return RoundPhase == 2;
     };
+    g.paintTable = PaintTable2;
     if (IsDeucesOrNap(CurrentGameId))
         return SoakSquare2(std::move(g));
 
@@ -116,6 +117,7 @@ TSoakGame SoakGroup2()
         int count = 0;
         return IsGameWon2() || CountMoves2(count);
     };
+    g.paintTable = Group2::PaintTable2;
     return g;
 }
 

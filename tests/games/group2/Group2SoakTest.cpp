@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -28,6 +29,12 @@ struct SoakCase {
     const char* name;
     int eventsPerDeal = 0; // 0: the driver's own
 };
+
+// A test's name shows the game's name, not the bytes of its description.
+void PrintTo(const SoakCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const SoakCase kGames[] = {
     {Group2::GolfPeak, "GolfPeak"},       {Group2::GolfThreePeaks, "GolfThreePeaks"}, {Group2::GolfRug, "GolfRug"},
@@ -68,6 +75,24 @@ TEST_P(Group2Soak, ProbingLeavesTheRandomRunAsItWas)
     EXPECT_EQ(soak::ProbingChangesTheRun(options, Group2::IsTulipFamily(c.game) ? soak::SoakTulip2() : soak::SoakGroup2())
                   .toStdString(),
               "");
+}
+
+// The table painted afresh from the state matches the live one at quiet points, in the
+// three move modes at window sizes 1 and 5.
+TEST_P(Group2Soak, PaintedTableMatchesState)
+{
+    const SoakCase c = GetParam();
+    if (const QString trace = soak::OpenPaintTrace(c.game); !trace.isEmpty())
+        GTEST_SKIP() << "an open paint trace: " << trace.toStdString();
+    const soak::TSoakOptions options = soak::PaintCheckOptions(
+        c.game, static_cast<std::uint32_t>(c.game) * 7919u + 17u, 3000,
+        QStringLiteral("bin/test_games_group2 --gtest_filter='*Soak*PaintedTableMatchesState*/%1'").arg(QLatin1String(c.name)));
+    CurrentGameId = c.game;
+    CurrentGroup = 2;
+    const soak::TSoakResult r = soak::RunSoak(options, Group2::IsTulipFamily(c.game) ? soak::SoakTulip2() : soak::SoakGroup2());
+    ASSERT_TRUE(r.ok) << r.failure.toStdString();
+    soak::ExpectRunCoverage(options, r);
+    soak::ExpectPaintCoverage(options, r);
 }
 
 INSTANTIATE_TEST_SUITE_P(Group2, Group2Soak, ::testing::ValuesIn(kGames),

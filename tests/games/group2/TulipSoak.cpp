@@ -148,6 +148,7 @@ TSoakGame SoakTulip2()
             return false;
         return !(CurrentGameId == Paganini && Button8On());
     };
+    g.paintTable = Group2::PaintTable2;
     return g;
 }
 

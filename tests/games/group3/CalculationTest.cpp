@@ -36,7 +36,7 @@ protected:
     }
     static void Paint()
     {
-        PaintTable3();
+        RedrawPiles3();
     }
     // A table with three full foundations and foundation 4 waiting for its King.
     static void LayNearlyWon()

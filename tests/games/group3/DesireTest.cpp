@@ -39,7 +39,7 @@ protected:
                 DesireReserveCounts[r] = 0;
             }
         }
-        PaintTable3();
+        RedrawPiles3();
     }
     static QPoint Top(int c) { return Mid(PosX[c], PosY[c] + 2 * std::max(0, PileCounts[c] - 1)); }
     static QPoint FoundationAt(int f) { return Mid(FoundationPosX[f], FoundationPosY[f]); }

@@ -846,6 +846,7 @@ TSoakGame SoakGroup3()
         const TLine* l = Current();
         return Group3::IsGameWon3() || (Group3::CountMoves3(found) && !(l && l->canDeal && l->canDeal()));
     };
+    g.paintTable = Group3::PaintTable3;
     return g;
 }
 

@@ -41,6 +41,25 @@ TEST_P(Group3Soak, ProbingLeavesTheRandomRunAsItWas)
     EXPECT_EQ(soak::ProbingChangesTheRun(options, soak::SoakGroup3()).toStdString(), "");
 }
 
+// The table painted afresh from the state matches the live one at quiet points, in the
+// three move modes at window sizes 1 and 5.
+TEST_P(Group3Soak, PaintedTableMatchesState)
+{
+    const soak::TGroup3Game g = GetParam();
+    BareTable(2);
+    if (const QString trace = soak::OpenPaintTrace(g.code); !trace.isEmpty())
+        GTEST_SKIP() << "an open paint trace: " << trace.toStdString();
+    const soak::TSoakOptions options = soak::PaintCheckOptions(
+        g.code, static_cast<std::uint32_t>(g.code) * 7919u + 3u, 3000,
+        QStringLiteral("bin/test_games_group3 --gtest_filter='*Soak*PaintedTableMatchesState*/%1'").arg(QLatin1String(g.name)));
+    CurrentGameId = g.code;
+    CurrentGroup = 3;
+    const soak::TSoakResult r = soak::RunSoak(options, soak::SoakGroup3());
+    ASSERT_TRUE(r.ok) << r.failure.toStdString();
+    soak::ExpectRunCoverage(options, r);
+    soak::ExpectPaintCoverage(options, r);
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, Group3Soak, ::testing::ValuesIn(soak::Group3SoakGames()),
                          [](const ::testing::TestParamInfo<soak::TGroup3Game>& info) {
                              return std::string(info.param.name);

@@ -46,7 +46,7 @@ protected:
                 if (!(c == 7 && r == 3))
                     SetPlace(c, r, {dead[i++]});
     }
-    static void Paint() { PaintTable3(); }
+    static void Paint() { RedrawPiles3(); }
 };
 
 TEST(TwentyRule, OddFoundationsBuildUpAndEvenOnesDownInSuit)

@@ -208,6 +208,7 @@ soak::TSoakGame SoakBook()
         GameWon = won;
         return ends;
     };
+    g.paintTable = Group4::PaintTable4;
     return g;
 }
 
@@ -224,6 +225,23 @@ TEST_F(BookSoak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
     const soak::TSoakResult r = soak::RunSoak(options, SoakBook());
     ASSERT_TRUE(r.ok) << r.failure.toStdString();
     soak::ExpectRunCoverage(options, r);
+}
+
+// The table painted afresh from the state matches the live one at quiet points, in the
+// three move modes at window sizes 1 and 5.
+TEST_F(BookSoak, PaintedTableMatchesState)
+{
+    if (const QString trace = soak::OpenPaintTrace(Group4::Book); !trace.isEmpty())
+        GTEST_SKIP() << "an open paint trace: " << trace.toStdString();
+    const soak::TSoakOptions options = soak::PaintCheckOptions(
+        Group4::Book, 18u * 7919u + 17u, 3000,
+        QStringLiteral("bin/test_games_group4 --gtest_filter='BookSoak.PaintedTableMatchesState'"));
+    CurrentGameId = Group4::Book;
+    CurrentGroup = 4;
+    const soak::TSoakResult r = soak::RunSoak(options, SoakBook());
+    ASSERT_TRUE(r.ok) << r.failure.toStdString();
+    soak::ExpectRunCoverage(options, r);
+    soak::ExpectPaintCoverage(options, r);
 }
 
 // The softlock probe puts the table back: a short run goes the same way probed or not.

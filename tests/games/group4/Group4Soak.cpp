@@ -208,6 +208,7 @@ TSoakGame SoakGroup4()
         GameWon = won;
         return ends;
     };
+    g.paintTable = Group4::PaintTable4;
     return g;
 }
 

@@ -192,6 +192,7 @@ TSoakGame SoakPairs4()
         return QStringLiteral("no pair, no stock and no way out");
     };
     g.endTestHolds = [] { return Stuck() && (CurrentGameId != Pairs || StockCount == 0); };
+    g.paintTable = Group4::PaintTable4;
     return g;
 }
 
@@ -246,6 +247,7 @@ TSoakGame SoakMonte4()
         return QStringLiteral("no neighbouring pair and no way out");
     };
     g.endTestHolds = [] { return Stuck(); };
+    g.paintTable = Group4::PaintTable4;
     return g;
 }
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -28,6 +29,12 @@ struct SoakCase {
     const char* name;
     soak::TSoakGame (*describe)() = soak::SoakGroup4;
 };
+
+// A test's name shows the game's name, not the bytes of its description.
+void PrintTo(const SoakCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // A game joins the soak with its line here once its module is ready.
 const SoakCase kGames[] = {
@@ -66,6 +73,24 @@ TEST_P(Group4Soak, ProbingLeavesTheRandomRunAsItWas)
     CurrentGameId = c.game;
     CurrentGroup = 4;
     EXPECT_EQ(soak::ProbingChangesTheRun(options, c.describe()).toStdString(), "");
+}
+
+// The table painted afresh from the state matches the live one at quiet points, in the
+// three move modes at window sizes 1 and 5.
+TEST_P(Group4Soak, PaintedTableMatchesState)
+{
+    const SoakCase c = GetParam();
+    if (const QString trace = soak::OpenPaintTrace(c.game); !trace.isEmpty())
+        GTEST_SKIP() << "an open paint trace: " << trace.toStdString();
+    const soak::TSoakOptions options = soak::PaintCheckOptions(
+        c.game, static_cast<std::uint32_t>(c.game) * 7919u + 17u, 3000,
+        QStringLiteral("bin/test_games_group4 --gtest_filter='*Soak*PaintedTableMatchesState*/%1'").arg(QLatin1String(c.name)));
+    CurrentGameId = c.game;
+    CurrentGroup = 4;
+    const soak::TSoakResult r = soak::RunSoak(options, c.describe());
+    ASSERT_TRUE(r.ok) << r.failure.toStdString();
+    soak::ExpectRunCoverage(options, r);
+    soak::ExpectPaintCoverage(options, r);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllGames, Group4Soak, ::testing::ValuesIn(kGames),

@@ -866,6 +866,7 @@ TSoakGame SoakGroup5(const TGroup5Soak& e)
     };
     if (e.adapt)
         e.adapt(g);
+    g.paintTable = Group5::PaintTable5;
     return g;
 }
 

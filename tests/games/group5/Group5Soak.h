@@ -5,6 +5,7 @@
 #include "support/SoakDriver.h"
 
 #include <QPoint>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,12 @@ struct TGroup5Soak {
     bool (*dragsFrom)(const QPoint& press) = nullptr;
     bool buttonWhenNoMove = false;
 };
+
+// A test's name shows the game's name, not the bytes of its description.
+inline void PrintTo(const TGroup5Soak& e, std::ostream* os)
+{
+    *os << e.name;
+}
 
 // The games in the soak so far.
 const std::vector<TGroup5Soak>& Group5SoakGames();

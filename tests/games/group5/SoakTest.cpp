@@ -51,6 +51,24 @@ TEST_P(Group5Soak, ProbingLeavesTheRandomRunAsItWas)
     EXPECT_EQ(soak::ProbingChangesTheRun(options, soak::SoakGroup5(e)).toStdString(), "");
 }
 
+// The table painted afresh from the state matches the live one at quiet points, in the
+// three move modes at window sizes 1 and 5.
+TEST_P(Group5Soak, PaintedTableMatchesState)
+{
+    const soak::TGroup5Soak& e = GetParam();
+    if (const QString trace = soak::OpenPaintTrace(e.game); !trace.isEmpty())
+        GTEST_SKIP() << "an open paint trace: " << trace.toStdString();
+    const soak::TSoakOptions options = soak::PaintCheckOptions(
+        e.game, static_cast<std::uint32_t>(e.game) * 7919u + 17u, 3000,
+        QStringLiteral("bin/test_games_group5 --gtest_filter='*Soak*PaintedTableMatchesState*/%1'").arg(QLatin1String(e.name)));
+    CurrentGameId = e.game;
+    CurrentGroup = 5;
+    const soak::TSoakResult r = soak::RunSoak(options, soak::SoakGroup5(e));
+    ASSERT_TRUE(r.ok) << r.failure.toStdString();
+    soak::ExpectRunCoverage(options, r);
+    soak::ExpectPaintCoverage(options, r);
+}
+
 INSTANTIATE_TEST_SUITE_P(Landed, Group5Soak, ::testing::ValuesIn(soak::Group5SoakGames()),
                          [](const ::testing::TestParamInfo<soak::TGroup5Soak>& info) {
                              return std::string(info.param.name);
