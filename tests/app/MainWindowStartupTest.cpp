@@ -293,16 +293,20 @@ TEST_F(MainWindowStartup, ASilentServerFindsTheIntroAlreadyOnTheScreen)
     writeClubFile("vrd");
 
     // What the window shows while the start waits for the server.
+    // Grabbed as soon as the first request is out, however slowly a loaded machine gets there.
     QImage seen;
     int requestsThen = -1;
-    QTimer::singleShot(TimeOut / 2, [&] {
-        if (form) {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (form && seen.isNull() && !server.requests().isEmpty()) {
             seen = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
             requestsThen = int(server.requests().size());
         }
     });
+    poll.start(5);
     start();
-    ASSERT_FALSE(seen.isNull());
+    poll.stop();
+    ASSERT_FALSE(seen.isNull()) << "the start never waited on the server with the window up";
     EXPECT_EQ(requestsThen, 1) << "the grab fell while the start waited";
     qint64 grey = 0;
     for (int y = 0; y < seen.height(); ++y)
