@@ -2,6 +2,7 @@
 // and the largest window size: a label never runs into its number, no line meets another
 // and no text leaves its table or board.
 #include "support/ScriptedPresenter.h"
+#include "support/TextInk.h"
 
 #include "foundation/CardPictures.h"
 #include "foundation/GameState.h"
@@ -35,28 +36,6 @@ struct Written {
     QString text;
     QRect ink;
 };
-
-// The pixels a text covers, drawn alone in the font it was drawn with.
-QRect InkOf(const platform::Font& font, int x, int y, const QString& text)
-{
-    platform::Canvas probe;
-    probe.font = font;
-    const int pad = 2 * font.height + 8;
-    probe = platform::Canvas(probe.textWidth(text) + 2 * pad, 3 * font.height + 2 * pad, platform::clWhite);
-    probe.font = font;
-    probe.font.color = platform::clBlack;
-    probe.brush.style = platform::BrushStyle::Clear;
-    probe.textOut(pad, pad, text);
-    QRect ink;
-    const QImage& img = probe.image();
-    for (int j = 0; j < img.height(); ++j) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(j));
-        for (int i = 0; i < img.width(); ++i)
-            if (line[i] != qRgb(255, 255, 255))
-                ink |= QRect(i, j, 1, 1);
-    }
-    return ink.translated(x - pad, y - pad);
-}
 
 class InfoPanelFitTest : public ::testing::Test {
 protected:
@@ -124,7 +103,7 @@ protected:
         std::vector<Written> out;
         platform::Canvas& c = Form1->ImageStol->canvas();
         c.setTextListener([&](int x, int y, const QString& text) {
-            const QRect ink = InkOf(c.font, x, y, text);
+            const QRect ink = testsupport::CanvasTextInk(c.font, x, y, text);
             if (!out.empty() && out.back().text == text && out.back().ink.intersects(ink))
                 out.back().ink |= ink; // the second pass of the same text
             else
@@ -238,7 +217,7 @@ TEST_F(InfoPanelFitTest, ScoreWindowTextsFitTheirBoardsInAnyLanguage)
     std::vector<Written> left, right;
     auto listen = [](platform::Canvas& c, std::vector<Written>& out) {
         c.setTextListener([&c, &out](int x, int y, const QString& text) {
-            out.push_back({text, InkOf(c.font, x, y, text)});
+            out.push_back({text, testsupport::CanvasTextInk(c.font, x, y, text)});
         });
     };
     listen(form.Image1->canvas(), left);

@@ -2,6 +2,7 @@
 // Where a text's pixels really go: drawn alone, unclipped, in the font it is drawn with,
 // so a fit test can compare the ink of texts with each other, with the controls and
 // with the shapes they must stay inside.
+#include "foundation/DrawHelpers.h"
 #include "platform/Canvas.h"
 
 #include <QImage>
@@ -34,13 +35,7 @@ inline QRect CanvasTextInk(const platform::Font& font, int x, int y, const QStri
 {
     platform::Canvas probe;
     probe.font = font;
-    const int pad = 2 * font.height + 8;
-    probe = platform::Canvas(probe.textWidth(text) + 2 * pad, 3 * font.height + 2 * pad, platform::clWhite);
-    probe.font = font;
-    probe.font.color = platform::clBlack;
-    probe.brush.style = platform::BrushStyle::Clear;
-    probe.textOut(pad, pad, text);
-    return InkBox(probe.image()).translated(x - pad, y - pad);
+    return DrawHelpers::TextInk(text, probe).translated(x, y);
 }
 
 // The pixels a text drawn by Qt into `box` with `flags` would cover without clipping,
