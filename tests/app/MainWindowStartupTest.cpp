@@ -73,6 +73,31 @@ protected:
 
     bool settingsFileExists() const { return QFile::exists(dir.filePath(QStringLiteral("Vardelin.ini"))); }
 
+    // A server that answers nothing, at every address the start reads, with the pages'
+    // time-out set to TimeOutMs for as long as it lives.
+    struct SilentServer {
+        explicit SilentServer(int TimeOutMs)
+            : saved(ServerAddresses::StatusPageAddress, ServerAddresses::ConfigPageAddress,
+                    ServerAddresses::PageTimeoutMs)
+        {
+            for (const char* page : {"/status.txt", "/config.txt", "/stat"})
+                server.setPage(page, "");
+            server.setDelay("", 60000);
+            ServerAddresses::StatusPageAddress =
+                Scrambler::ScrambleText(server.url("/status.txt"), Scrambler::KeySettings);
+            ServerAddresses::ConfigPageAddress =
+                Scrambler::ScrambleText(server.url("/config.txt"), Scrambler::KeySettings);
+            ServerAddresses::PageTimeoutMs = TimeOutMs;
+        }
+        ~SilentServer()
+        {
+            std::tie(ServerAddresses::StatusPageAddress, ServerAddresses::ConfigPageAddress,
+                     ServerAddresses::PageTimeoutMs) = saved;
+        }
+        testsupport::LoopbackServer server;
+        std::tuple<QString, QString, int> saved;
+    };
+
     testsupport::ScriptedPresenter presenter;
     TForm1* form = nullptr;
 };
@@ -240,21 +265,9 @@ TEST_F(MainWindowStartup, AnotherLabelPostsAStartAndAUniqueStartOnce)
 
 TEST_F(MainWindowStartup, ASilentServerHoldsTheStartForOneTimeOutWhileTheWindowIsUp)
 {
-    testsupport::LoopbackServer server;
-    for (const char* page : {"/status.txt", "/config.txt", "/stat"})
-        server.setPage(page, "");
-    server.setDelay("", 60000);
-    const auto saved = std::make_tuple(ServerAddresses::StatusPageAddress, ServerAddresses::ConfigPageAddress,
-                                       ServerAddresses::PageTimeoutMs);
-    struct Restore {
-        decltype(saved)& s;
-        ~Restore() { std::tie(ServerAddresses::StatusPageAddress, ServerAddresses::ConfigPageAddress,
-                              ServerAddresses::PageTimeoutMs) = s; }
-    } restore{const_cast<decltype(saved)&>(saved)};
-    ServerAddresses::StatusPageAddress = Scrambler::ScrambleText(server.url("/status.txt"), Scrambler::KeySettings);
-    ServerAddresses::ConfigPageAddress = Scrambler::ScrambleText(server.url("/config.txt"), Scrambler::KeySettings);
     constexpr int TimeOut = 400;
-    ServerAddresses::PageTimeoutMs = TimeOut;
+    SilentServer silent(TimeOut);
+    auto& server = silent.server;
     writeSettingsPointingAt(server.url("/stat"));
     writeClubFile("vrd");
 
@@ -274,21 +287,9 @@ TEST_F(MainWindowStartup, ASilentServerHoldsTheStartForOneTimeOutWhileTheWindowI
 
 TEST_F(MainWindowStartup, ASilentServerFindsTheIntroAlreadyOnTheScreen)
 {
-    testsupport::LoopbackServer server;
-    for (const char* page : {"/status.txt", "/config.txt", "/stat"})
-        server.setPage(page, "");
-    server.setDelay("", 60000);
-    const auto saved = std::make_tuple(ServerAddresses::StatusPageAddress, ServerAddresses::ConfigPageAddress,
-                                       ServerAddresses::PageTimeoutMs);
-    struct Restore {
-        decltype(saved)& s;
-        ~Restore() { std::tie(ServerAddresses::StatusPageAddress, ServerAddresses::ConfigPageAddress,
-                              ServerAddresses::PageTimeoutMs) = s; }
-    } restore{const_cast<decltype(saved)&>(saved)};
-    ServerAddresses::StatusPageAddress = Scrambler::ScrambleText(server.url("/status.txt"), Scrambler::KeySettings);
-    ServerAddresses::ConfigPageAddress = Scrambler::ScrambleText(server.url("/config.txt"), Scrambler::KeySettings);
     constexpr int TimeOut = 600;
-    ServerAddresses::PageTimeoutMs = TimeOut;
+    SilentServer silent(TimeOut);
+    auto& server = silent.server;
     writeSettingsPointingAt(server.url("/stat"));
     writeClubFile("vrd");
 
