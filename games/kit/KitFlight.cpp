@@ -3,7 +3,9 @@
 #include "foundation/CardDrawing.h"
 #include "foundation/GameState.h"
 #include "foundation/Sprite.h"
+#include "foundation/TableSurface.h"
 #include "games/kit/KitTable.h"
+#include "platform/PictureControl.h"
 
 #include <algorithm>
 
@@ -25,6 +27,31 @@ void FlyCard(int x1, int y1, int x2, int y2, const TCardCode& card, int speedFac
     Sprite::SpriteFly(x1, y1, x2, y2, GameState::FlySpeed * speedFactor + speedAdd, card, count);
     if (!landing.isEmpty())
         t->canvas().draw(landing.x(), landing.y(), under);
+}
+
+void FlyAcrossWindow(int x1, int y1, int x2, int y2, int speed, const TCardCode& card, int count)
+{
+    // The frames go onto every shown picture at its own points; the last one stays on
+    // screen only, as with a flight over the table image.
+    struct TKept {
+        platform::PictureControl* picture;
+        QRect part;
+        QImage under;
+    };
+    std::vector<TKept> kept;
+    const QRect landing(x2, y2, GameState::CardWidth, GameState::CardHeight);
+    if (Form1 && Form1->FormArea())
+        for (QObject* child : Form1->FormArea()->children())
+            if (auto* p = qobject_cast<platform::PictureControl*>(child); p && p->isVisible()) {
+                const QRect part = landing.intersected(p->geometry())
+                                       .translated(-p->pos())
+                                       .intersected(QRect(0, 0, p->canvas().width(), p->canvas().height()));
+                if (!part.isEmpty())
+                    kept.push_back({p, part, p->canvas().image().copy(part)});
+            }
+    Sprite::SpriteFly(x1, y1, x2, y2, speed, card, count);
+    for (const TKept& k : kept)
+        k.picture->canvas().draw(k.part.x(), k.part.y(), k.under);
 }
 
 void ToggleSelectionFrame(int x, int y)

@@ -23,6 +23,10 @@ namespace Kit {
 void FlyCard(int x1, int y1, int x2, int y2, const TCardCode& card, int speedFactor = 1, int count = 1,
              int speedAdd = 0);
 
+// A flight in window points across every shown picture of the window (a game whose
+// pictures stand apart): each picture is left as before the flight; the caller draws.
+void FlyAcrossWindow(int x1, int y1, int x2, int y2, int speed, const TCardCode& card, int count);
+
 // Draws (or, drawn again, removes) the inverting selection frame of a card at (x, y).
 // Call it before the selection state changes: with no selection held (SourceSelected,
 // SelectedPile and SelectedSlot all 0) the call always marks.
