@@ -453,11 +453,9 @@ void ClickStock()
         SelectedPile = StockSelected;
     } else if (SelectedPile == StockSelected) {
         Kit::PlaySound("WavCancel");
-        if (d) {
-            CardDrawing::DrawCardBack(AuxPile2X, AuxPile2Y, d->canvas());
-            d->update();
-        }
         ClearSelection5();
+        // The deck afresh: a back drawn over the shown face keeps its soft corners.
+        RedrawKoloda5(0);
     }
 }
 

@@ -619,7 +619,6 @@ QString OpenPaintTrace(int game)
         {439, "a card at size 5 in click mode"},
         {440, "a one-pixel line in click mode"},
         {416, "a 3 px line in drag and drop"},
-        {17, "the deck image at size 5 in drag and drop (seed 11)"},
         {418, "a reserve card stays marked with no selection held, in click and fly (seed 11)"},
     };
     // VARDELIN_SOAK_PAINT_OPEN=1 runs them all the same, to see which are mended.

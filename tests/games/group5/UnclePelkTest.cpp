@@ -251,6 +251,28 @@ TEST_F(UnclePelkPlay, TheCardFlownBackToTheWasteLeavesNoFrameOnTheDeckImage)
     }
 }
 
+TEST_F(UnclePelkPlay, TheStockDeselectedWhileAColumnWaitsShowsItsBackAsAFreshPaint)
+{
+    // The selection shows the stock's top face; taking it off drew the back over that
+    // face, and at size 5 the soft corners kept some of the face.
+    for (const auto& [width, height, zoom] : {std::tuple{760, 500, 1.0}, std::tuple{1520, 1000, 2.0}}) {
+        SCOPED_TRACE(zoom);
+        DealGame(UnclePelk, 2, width, height, zoom);
+        window->show();
+        EmptyPelk();
+        SetColumn(3, {"Кч"});
+        g5test::SetWaste({"Дб"});
+        g5test::SetStock({"3к", "8п"});
+        PelkRefillPending = 1;
+        Paint();
+        DeckClick(StockPt());
+        ASSERT_NE(SelectedPile, 0);
+        DeckClick(StockPt());
+        ASSERT_EQ(SelectedPile, 0);
+        EXPECT_EQ(UnlikeFreshPaint(), "none");
+    }
+}
+
 TEST_F(UnclePelkPlay, AnAceOnTheTwoTurnsTheColumnOver)
 {
     Deal(0);
