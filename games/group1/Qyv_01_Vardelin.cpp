@@ -235,8 +235,10 @@ void VardelinMouseUp(platform::MouseButton /*Button*/, platform::ShiftState /*Sh
         return;
     }
     if (ClickMode() && OnWastePlace(X, Y) && idle && WasteCount > 1) {
-        SelectedPile = SelectedPile == WasteSelected ? 0 : WasteSelected;
+        // The mark changes while the selection is as it was: the kit tells a mark from
+        // its taking off by whether a selection is held.
         Kit::ToggleSelectionFrame(SpecialX[2], WasteTopY1());
+        SelectedPile = SelectedPile == WasteSelected ? 0 : WasteSelected;
         DrawInfoPanel1();
         return;
     }

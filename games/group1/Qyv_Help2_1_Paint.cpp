@@ -1,6 +1,7 @@
 // Painting of the group-1 tables, the stock turn, the action buttons and the info panel.
 #include "games/group1/Qyv_Help2_1.h"
 
+#include "games/kit/KitFlight.h"
 #include "games/kit/KitTable.h"
 
 #include "foundation/CardDrawing.h"
@@ -153,10 +154,8 @@ void DealFromKoloda1()
     Byte value = 0;
     TakeStockTop1(card, value);
     RedrawStockWaste1(0);
-    if (Settings::MoveMode != 0 && Kit::TableImage()) {
-        Kit::TableImage()->update();
-        Sprite::SpriteFly(SpecialX[1], StockTopY1(), SpecialX[2], WasteTopY1(), FlySpeed, card, 1);
-    }
+    if (Settings::MoveMode != 0 && Kit::TableImage())
+        Kit::FlyCard(SpecialX[1], StockTopY1(), SpecialX[2], WasteTopY1(), card);
     WasteCards[WasteCount] = card;
     WasteValues[WasteCount] = value;
     ++WasteCount;

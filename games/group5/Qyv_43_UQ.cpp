@@ -15,6 +15,7 @@
 #include "games/group5/Qyv_Help2_5.h"
 #include "games/group5/Qyv_Help2_5_Play.h"
 #include "games/kit/KitCursors.h"
+#include "games/kit/KitFlight.h"
 #include "games/kit/KitPress.h"
 #include "games/kit/KitTable.h"
 #include "platform/PictureControl.h"
@@ -51,7 +52,7 @@ void Fly(QPoint from, QPoint to, const TCardCode& card, int count, platform::Pic
         return;
     if (refresh)
         refresh->repaintNow();
-    Sprite::SpriteFly(from.x(), from.y(), to.x(), to.y(), FlySpeed, card, count);
+    Kit::FlyAcrossWindow(from.x(), from.y(), to.x(), to.y(), FlySpeed, card, count);
 }
 
 void ToggleColumnFrame(int c)
@@ -452,11 +453,9 @@ void ClickStock()
         SelectedPile = StockSelected;
     } else if (SelectedPile == StockSelected) {
         Kit::PlaySound("WavCancel");
-        if (d) {
-            CardDrawing::DrawCardBack(AuxPile2X, AuxPile2Y, d->canvas());
-            d->update();
-        }
         ClearSelection5();
+        // The deck afresh: a back drawn over the shown face keeps its soft corners.
+        RedrawKoloda5(0);
     }
 }
 

@@ -17,12 +17,19 @@
 namespace Kit {
 
 // The table image refreshed on screen, then `card` (or, for "--", DragRun) flown from
-// (x1, y1) to (x2, y2) at speed FlySpeed x speedFactor + speedAdd. `count` is the
+// (x1, y1) to (x2, y2) at speed FlySpeed x speedFactor + speedAdd. The card stays on
+// screen but the table image is left as before the flight: the caller draws the card. `count` is the
 // flight's card count as the sprite takes it: group 1 flies 1, groups 2 and 3 fly 0.
 void FlyCard(int x1, int y1, int x2, int y2, const TCardCode& card, int speedFactor = 1, int count = 1,
              int speedAdd = 0);
 
+// A flight in window points across every shown picture of the window (a game whose
+// pictures stand apart): each picture is left as before the flight; the caller draws.
+void FlyAcrossWindow(int x1, int y1, int x2, int y2, int speed, const TCardCode& card, int count);
+
 // Draws (or, drawn again, removes) the inverting selection frame of a card at (x, y).
+// Call it before the selection state changes: with no selection held (SourceSelected,
+// SelectedPile and SelectedSlot all 0) the call always marks.
 void ToggleSelectionFrame(int x, int y);
 
 // The selection frames now drawn, in the order drawn: a table painted afresh draws them

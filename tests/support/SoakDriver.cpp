@@ -605,32 +605,20 @@ TSoakOptions PaintCheckOptions(int game, std::uint32_t seed, int events, const Q
 QString OpenPaintTrace(int game)
 {
     static const std::map<int, const char*> open = {
-        {431, "flights in click and fly leave a 2 px strip of the card at size 1"},
-        {71, "flights in click and fly leave a 2 px strip of the card at size 1"},
-        {413, "click and fly leaves a strip under the stock at size 1"},
-        {414, "click and fly leaves a strip under the stock at size 1"},
-        {421, "a strip under the stock at size 1 (seed 11, drag and drop)"},
-        {409, "click and fly leaves a 2 px strip of the card at size 1"},
         {401, "a drag leaves the rows unlike a fresh paint"},
         {419, "a one-pixel line in click mode"},
-        {420, "a card in click and fly"},
         {12, "a band of the top rows in click mode"},
         {417, "a card at size 5 in click mode"},
         {405, "a card in click mode (seed 1618033)"},
-        {443, "a card in click and fly"},
         {18, "a small area by the panel in click mode"},
         {423, "a card in click mode"},
         {426, "a card in click mode"},
         {437, "a card in click mode"},
         {411, "the stock or waste in click mode"},
         {412, "the stock or waste in click mode"},
-        {438, "a card in click and fly"},
         {439, "a card at size 5 in click mode"},
-        {441, "a card at size 5 in click and fly"},
         {440, "a one-pixel line in click mode"},
-        {415, "a card in click and fly"},
         {416, "a 3 px line in drag and drop"},
-        {17, "the deck image at size 5 in click and fly"},
         {418, "a reserve card stays marked with no selection held, in click and fly (seed 11)"},
     };
     // VARDELIN_SOAK_PAINT_OPEN=1 runs them all the same, to see which are mended.

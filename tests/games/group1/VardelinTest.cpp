@@ -12,6 +12,8 @@
 
 #include <QVariant>
 
+#include <tuple>
+
 using namespace GameState;
 using namespace Group1;
 using play_test::Cd;
@@ -597,6 +599,62 @@ TEST_F(VardelinPlay, PointerShowsWhereCardsCanGo)
     EXPECT_EQ(Kit::ScreenCursor(), Kit::CursorArrow);
     Release(TopCard(6));
     EXPECT_EQ(Kit::ScreenCursor(), Kit::CursorDefault);
+}
+
+} // namespace
+
+namespace {
+
+// ---- what the table shows after a move is what a fresh paint of the state shows ----
+
+class VardelinPainted : public VardelinPlay {
+protected:
+    // The live table against the group's own full painter on the same state.
+    std::string UnlikeAFreshPaint()
+    {
+        QImage& shown = Form1->ImageStol->canvas().image();
+        const QImage live = shown.copy();
+        Group1::PaintTable1();
+        const QImage fresh = shown.copy();
+        shown = live;
+        return Text(Difference(live, fresh));
+    }
+};
+
+TEST_F(VardelinPainted, AStockTurnOntoTheEmptyWasteLeavesNoStripOfTheFlight)
+{
+    // The flight lands two pixels below where the first waste card is drawn.
+    for (const auto& [width, height, zoom] : {std::tuple{760, 500, 1.0}, std::tuple{1520, 1000, 2.0}}) {
+        SCOPED_TRACE(zoom);
+        Table(VardelinSolo, 1, width, height, zoom);
+        Form1->show(); // frames reach the table image only on a shown window
+        SetStock({"3ч", "7п"});
+        Group1::PaintTable1();
+        Click(Stock());
+        ASSERT_EQ(WasteTop(), "7п");
+        EXPECT_EQ(UnlikeAFreshPaint(), "none");
+        Form1->hide();
+    }
+}
+
+TEST_F(VardelinPainted, TheNextWasteCardSelectedIsMarkedOnAFreshPaint)
+{
+    // The first selection's mark went with its card's move; the second lies at its spot.
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        SmallTable(mode);
+        Form1->show();
+        SetWaste({"5к", "9п", "8ч"});
+        SetPile(6, {"9к"});
+        Group1::PaintTable1();
+        Click(Waste());
+        Click(TopCard(6));
+        ASSERT_EQ(WasteTop(), "9п");
+        Click(Waste());
+        ASSERT_EQ(SelectedPile, 9);
+        EXPECT_EQ(UnlikeAFreshPaint(), "none");
+        Form1->hide();
+    }
 }
 
 } // namespace

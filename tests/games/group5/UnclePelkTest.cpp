@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <functional>
+#include <tuple>
 #include <QMouseEvent>
 
 using namespace GameState;
@@ -227,6 +228,49 @@ TEST_F(UnclePelkPlay, TheWastesAceSlidesUnderADownwardColumn)
                                                     g5test::Cd("8п"), g5test::Cd("7п")}));
         EXPECT_EQ(SelectedPile, 0);
         EXPECT_EQ(MoveCounter, 1);
+    }
+}
+
+TEST_F(UnclePelkPlay, TheCardFlownBackToTheWasteLeavesNoFrameOnTheDeckImage)
+{
+    // The waste is repainted before its new top flies back onto it: the flight's last
+    // frame left the table under its soft corners on the deck image.
+    for (const auto& [width, height, zoom] : {std::tuple{760, 500, 1.0}, std::tuple{1520, 1000, 2.0}}) {
+        SCOPED_TRACE(zoom);
+        DealGame(UnclePelk, 1, width, height, zoom);
+        window->show();
+        EmptyPelk();
+        SetColumn(2, {"9п", "8п", "7п"});
+        SetColumn(3, {"Кч"});
+        g5test::SetWaste({"Дб", "Тп", "Тп"});
+        g5test::SetStock({"3к"});
+        Paint();
+        DeckClick(WastePt());
+        Click(Column(2));
+        ASSERT_EQ(PelkAceBase[2], 1);
+        EXPECT_EQ(UnlikeFreshPaint(), "none");
+    }
+}
+
+TEST_F(UnclePelkPlay, TheStockDeselectedWhileAColumnWaitsShowsItsBackAsAFreshPaint)
+{
+    // The selection shows the stock's top face; taking it off drew the back over that
+    // face, and at size 5 the soft corners kept some of the face.
+    for (const auto& [width, height, zoom] : {std::tuple{760, 500, 1.0}, std::tuple{1520, 1000, 2.0}}) {
+        SCOPED_TRACE(zoom);
+        DealGame(UnclePelk, 2, width, height, zoom);
+        window->show();
+        EmptyPelk();
+        SetColumn(3, {"Кч"});
+        g5test::SetWaste({"Дб"});
+        g5test::SetStock({"3к", "8п"});
+        PelkRefillPending = 1;
+        Paint();
+        DeckClick(StockPt());
+        ASSERT_NE(SelectedPile, 0);
+        DeckClick(StockPt());
+        ASSERT_EQ(SelectedPile, 0);
+        EXPECT_EQ(UnlikeFreshPaint(), "none");
     }
 }
 

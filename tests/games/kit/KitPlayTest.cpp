@@ -11,6 +11,7 @@
 #include "games/kit/KitDrag.h"
 #include "games/kit/KitDrop.h"
 #include "games/kit/KitEnd.h"
+#include "games/kit/KitFlight.h"
 #include "games/kit/KitPress.h"
 #include "games/kit/KitTable.h"
 
@@ -177,6 +178,43 @@ TEST_F(KitPlay, ASelectionTakenOffLeavesNoMarkAtAnySize)
             ASSERT_FALSE(SourceSelected);
             EXPECT_EQ(Text(Difference(before, Shown())), "none");
         }
+    }
+}
+
+// A click mode selection marks its card whatever marks came and went before it: a
+// new round, or a move whose repaint took the mark off, leaves the old mark listed.
+TEST_F(KitPlay, ASelectionAtTheSpotOfAnEarlierOneIsMarkedOnAFreshPaint)
+{
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        Game(mode);
+        Click(PileTop());
+        ASSERT_TRUE(SourceSelected);
+        KitGame::Deal(0); // a new round: no selection, no mark
+        Click(PileTop());
+        ASSERT_TRUE(SourceSelected);
+        QImage& shown = Form1->ImageStol->canvas().image();
+        const QImage live = shown.copy();
+        KitGame::Paint();
+        Kit::RedrawSelectionFrames();
+        EXPECT_EQ(Text(Difference(live, shown)), "none");
+    }
+}
+
+// The flight's last frame is the screen's alone: the table image is left as it was, so
+// a caller that draws the card a little off the flight's end leaves no strip of it.
+TEST_F(KitPlay, AFlightLeavesTheTableImageAsItFoundIt)
+{
+    for (const auto& [width, height, zoom] : {std::tuple{760, 500, 1.0}, std::tuple{1520, 1000, 2.0}}) {
+        SCOPED_TRACE(zoom);
+        Game(1, 0, width, height, zoom);
+        Form1->show(); // frames reach the table image only on a shown window
+        const QImage before = Shown().copy();
+        const QPoint from(KitGame::SlotX(KitGame::PileCount()), KitGame::PileY());
+        Kit::FlyCard(from.x(), from.y(), KitGame::FoundationX(), KitGame::FoundationY() - 2, PileCards[1][13], 1, 0);
+        EXPECT_EQ(flightEnd, QPoint(KitGame::FoundationX(), KitGame::FoundationY() - 2));
+        EXPECT_EQ(Text(Difference(before, Shown())), "none");
+        Form1->hide();
     }
 }
 
