@@ -351,6 +351,27 @@ TEST_F(TulipPlay, StuckTulipCollectsAndRedealsThroughButton8)
     }
 }
 
+// Between the collection and the reshuffle the table shows the collected cards face down:
+// the full painter draws them so, not their faces, which the state still holds.
+TEST_F(TulipPlay, CollectedRowsStayFaceDownThroughAFullRepaint)
+{
+    for (int game : {Tulip, BlueTulip}) {
+        for (const TulipSize& size : kTulipSizes) {
+            SCOPED_TRACE(testing::Message() << game << " at " << size.width);
+            Deal(game, 0, 7, size);
+            StuckRows();
+            Repaint();
+            Click(OnCard(14, 1));
+            ASSERT_EQ(TulipPhase, 2);
+            RoundEnd::Button8Click(*Form1);
+            ASSERT_EQ(TulipPhase, 3);
+            const QImage collected = Shown().copy();
+            PaintTable2();
+            EXPECT_EQ(Text(Difference(collected, Shown())), "none");
+        }
+    }
+}
+
 TEST_F(TulipPlay, TheLastPassStuckLosesTheGame)
 {
     struct Case {
