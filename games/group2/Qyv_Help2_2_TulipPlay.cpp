@@ -215,6 +215,8 @@ void TulipRedeal()
     const int game = CurrentGameId;
     if (game != Tulip && game != BlueTulip)
         return;
+    // Play resumes: the rows repainted below show their faces again.
+    TulipPhase = 1;
     ShuffleDeck52();
     for (int i = 1; i <= 52; ++i)
         for (int k = 1; k <= 52; ++k)
@@ -248,6 +250,8 @@ void TulipRedeal()
     }
     for (int r = 1; r <= 4; ++r)
         RedrawTulipRow(r);
+    // Blue Tulip's new cards can lengthen a kept run.
+    DrawTulipFlowers();
 }
 
 } // namespace Group2

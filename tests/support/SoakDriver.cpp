@@ -611,7 +611,6 @@ QString OpenPaintTrace(int game)
         {414, "click and fly leaves a strip under the stock at size 1"},
         {421, "a strip under the stock at size 1 (seed 11, drag and drop)"},
         {409, "click and fly leaves a 2 px strip of the card at size 1"},
-        {401, "a drag leaves the rows unlike a fresh paint"},
         {420, "a card in click and fly"},
         {12, "a band of the top rows in click mode"},
         {417, "a card at size 5 in click mode"},
