@@ -4,6 +4,7 @@
 #include "foundation/GameState.h"
 #include "foundation/Sprite.h"
 #include "games/kit/KitTable.h"
+#include "platform/PictureControl.h"
 
 #include <algorithm>
 
@@ -16,18 +17,30 @@ void FlyCard(int x1, int y1, int x2, int y2, const TCardCode& card, int speedFac
     Sprite::SpriteFly(x1, y1, x2, y2, GameState::FlySpeed * speedFactor + speedAdd, card, count);
 }
 
+namespace {
+
+QImage CardPicture(platform::PictureControl& t, int x, int y)
+{
+    return t.canvas().image().copy(x, y, GameState::CardWidth, GameState::CardHeight);
+}
+
+} // namespace
+
 void ToggleSelectionFrame(int x, int y)
 {
     auto* t = TableImage();
     if (!t)
         return;
-    CardDrawing::DrawCardOutline(x, y, 1, t);
-    // A new mark replaces the last: a game takes an old one off by repainting its pile.
+    // A second call at the last mark takes it off, if the card still shows it: a pile
+    // repainted since took it off already, and this call marks the card anew.
     const QPoint at(x, y);
-    if (!SelectionFrames.empty() && SelectionFrames.back() == at)
+    const bool takesOff = !SelectionFrames.empty() && SelectionFrames.back().at == at
+                          && SelectionFrames.back().marked == CardPicture(*t, x, y);
+    CardDrawing::DrawCardOutline(x, y, 1, t);
+    if (takesOff)
         SelectionFrames.clear();
     else
-        SelectionFrames = {at};
+        SelectionFrames = {{at, CardPicture(*t, x, y)}};
 }
 
 void RedrawSelectionFrames()
@@ -40,8 +53,10 @@ void RedrawSelectionFrames()
         SelectionFrames.clear();
         return;
     }
-    for (const QPoint& at : SelectionFrames)
-        CardDrawing::DrawCardOutline(at.x(), at.y(), 1, t);
+    for (TSelectionFrame& f : SelectionFrames) {
+        CardDrawing::DrawCardOutline(f.at.x(), f.at.y(), 1, t);
+        f.marked = CardPicture(*t, f.at.x(), f.at.y());
+    }
 }
 
 } // namespace Kit
