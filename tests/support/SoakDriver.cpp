@@ -612,7 +612,7 @@ QString OpenPaintTrace(int game)
         {421, "a strip under the stock at size 1 (seed 11, drag and drop)"},
         {409, "click and fly leaves a 2 px strip of the card at size 1"},
         {420, "a card in click and fly"},
-        {12, "a band of the top rows in click mode"},
+        {12, "flights leave the classic sprite's corner pixels at their end (click and fly; the stock's deal in drag and drop)"},
         {417, "a card at size 5 in click mode"},
         {405, "a card in click mode (seed 1618033)"},
         {443, "a card in click and fly"},
