@@ -611,11 +611,7 @@ QString OpenPaintTrace(int game)
         {414, "click and fly leaves a strip under the stock at size 1"},
         {421, "a strip under the stock at size 1 (seed 11, drag and drop)"},
         {409, "click and fly leaves a 2 px strip of the card at size 1"},
-        {420, "a card in click and fly"},
         {12, "flights leave the classic sprite's corner pixels at their end (click and fly; the stock's deal in drag and drop)"},
-        {417, "a card at size 5 in click mode"},
-        {405, "a card in click mode (seed 1618033)"},
-        {443, "a card in click and fly"},
         {18, "a small area by the panel in click mode"},
         {423, "a card in click mode"},
         {426, "a card in click mode"},
@@ -629,7 +625,6 @@ QString OpenPaintTrace(int game)
         {415, "a card in click and fly"},
         {416, "a 3 px line in drag and drop"},
         {17, "the deck image at size 5 in click and fly"},
-        {418, "a reserve card stays marked with no selection held, in click and fly (seed 11)"},
     };
     // VARDELIN_SOAK_PAINT_OPEN=1 runs them all the same, to see which are mended.
     if (qEnvironmentVariableIntValue("VARDELIN_SOAK_PAINT_OPEN") == 1)
