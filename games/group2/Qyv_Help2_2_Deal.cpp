@@ -67,6 +67,16 @@ void CaptionButton8(const Texts::TText& caption)
         Form1->Button8->setText(Texts::Tx(caption));
 }
 
+// The rows as play paints them (a selected card marked), every flower at its stage.
+void PaintTulip()
+{
+    for (int r = 1; r <= 4; ++r)
+        RedrawTulipRow(r, SourceSelected && HitPos == r ? HitPile : 0);
+    for (int n = 1; n <= 4; ++n)
+        DrawTulipFlower(n, 0, true);
+    DrawTulipFlowers();
+}
+
 void DealTulip(int game)
 {
     const bool paganini = game == Paganini;
@@ -80,13 +90,10 @@ void DealTulip(int game)
         for (int i = 1; i <= perRow; ++i)
             PutCard(PileCards[firstPlace + i - 1][r], PileValues[firstPlace + i - 1][r], (r - 1) * perRow + i);
 
-    if (Kit::TableImage()) {
-        // Painted as play repaints the rows, so a row looks the same before and after.
-        for (int r = 1; r <= 4; ++r)
-            RedrawTulipRow(r);
-        for (int n = 1; n <= 4; ++n)
-            DrawTulipFlower(n, 0, true);
-    }
+    // Painted as play repaints the rows, so a row looks the same before and after; a Blue
+    // Tulip row dealt with an Ace in place 1 shows its flower grown.
+    if (Kit::TableImage())
+        PaintTulip();
     CaptionButton8(Texts::TxtCollectCards);
 }
 
@@ -147,16 +154,6 @@ void PaintGolf(int game)
     }
     RedrawStockWaste2(0);
     RedrawFoundation2(0);
-}
-
-// The rows as play paints them (a selected card marked), every flower at its stage.
-void PaintTulip()
-{
-    for (int r = 1; r <= 4; ++r)
-        RedrawTulipRow(r, SourceSelected && HitPos == r ? HitPile : 0);
-    for (int n = 1; n <= 4; ++n)
-        DrawTulipFlower(n, 0, true);
-    DrawTulipFlowers();
 }
 
 // Places of a Golf grid in laying order, and whether the place is dealt face up.

@@ -143,10 +143,12 @@ void RedrawColumn2(int Pile, int /*Flag*/)
         if (Pile < 1 || Pile > (nap ? 12 : 10))
             return;
         const Place at = PilePlace(Pile);
-        const int rise = nap ? 32 : 26;
+        const int lastSlot = nap ? 16 : 13;
+        // As high as the tallest fan reaches and no higher: the card of the pile above
+        // ends just over it.
+        const int rise = at.y - SquareCardY2(Pile, lastSlot, lastSlot);
         Kit::RestoreBackground(canvas, at.x, at.y - rise, CardWidth, CardHeight + rise);
         CardDrawing::DrawCardFace(at.x, at.y, TCardCode("-*"), canvas);
-        const int lastSlot = nap ? 16 : 13;
         const int held = std::min(PileTopSlot2(Pile), lastSlot);
         for (int i = 1; i <= lastSlot; ++i)
             if (HoldsCard(PileCards[Pile][i]))

@@ -42,6 +42,14 @@ platform::Canvas* TableCanvas()
     return t ? &t->canvas() : nullptr;
 }
 
+// Collected cards show their backs until the reshuffle deals the places anew.
+void DrawCollectedBacks(platform::Canvas& canvas, int r)
+{
+    for (int p = RefillFrom(r); p <= 14; ++p)
+        if (Holds(p, r))
+            CardDrawing::DrawCardBack(TulipPlaceX[p], TulipRowY[r], canvas);
+}
+
 } // namespace
 
 int TulipPlaceCount() { return CurrentGameId == Paganini ? 10 : 14; }
@@ -163,6 +171,8 @@ void RedrawTulipRow(int Row, int MarkedPlace)
         if (p == MarkedPlace) // under the cards to its right
             Kit::ToggleSelectionFrame(TulipPlaceX[p], TulipRowY[Row]);
     }
+    if (TulipPhase == 3)
+        DrawCollectedBacks(*canvas, Row);
 }
 
 void DrawTulipFlowers()
@@ -197,9 +207,7 @@ void TulipCollectCards()
     }
     if (auto* canvas = TableCanvas())
         for (int r = 1; r <= 4; ++r)
-            for (int p = RefillFrom(r); p <= 14; ++p)
-                if (Holds(p, r))
-                    CardDrawing::DrawCardBack(TulipPlaceX[p], TulipRowY[r], *canvas);
+            DrawCollectedBacks(*canvas, r);
 }
 
 void TulipRedeal()
@@ -207,6 +215,8 @@ void TulipRedeal()
     const int game = CurrentGameId;
     if (game != Tulip && game != BlueTulip)
         return;
+    // Play resumes: the rows repainted below show their faces again.
+    TulipPhase = 1;
     ShuffleDeck52();
     for (int i = 1; i <= 52; ++i)
         for (int k = 1; k <= 52; ++k)
@@ -240,6 +250,8 @@ void TulipRedeal()
     }
     for (int r = 1; r <= 4; ++r)
         RedrawTulipRow(r);
+    // Blue Tulip's new cards can lengthen a kept run.
+    DrawTulipFlowers();
 }
 
 } // namespace Group2

@@ -72,10 +72,10 @@ void Refresh()
         t->repaintNow();
 }
 
-void Restore(int x, int y)
+void Restore(int x, int y, int h = CardHeight)
 {
     if (auto* c = Canvas())
-        Kit::RestoreBackground(*c, x, y, CardWidth, CardHeight);
+        Kit::RestoreBackground(*c, x, y, CardWidth, h);
 }
 
 void Face(int x, int y, const TCardCode& code, bool outline)
@@ -106,15 +106,35 @@ void ShowPlace(int c, int r, bool outline = true)
         Face(PGPlaceX(c), PGPlaceY(r), PileCards2[c][r][n], outline && Standing(c, r, n));
 }
 
-// Reserve pile p after its top card of n cards left: the rectangle it covered restored,
-// then the card below at its place or "-*" at the one-card position.
-void ShowReserveWithout(int p, int n)
+// Reserve pile p as it now is, bottom card first, or "-*" at the one-card position, on
+// the background of the whole height a pile can rise to: a card taken off leaves nothing
+// of itself under the rounded corners of the one below.
+void ShowReserve(int p)
 {
-    Restore(PGReserveX(p), PGReserveY(n));
-    if (n <= 1)
-        Face(PGReserveX(p), PGReserveY(1), EmptyPlace, false);
-    else
-        Face(PGReserveX(p), PGReserveY(n - 1), GalleryCards[p][n - 1], false);
+    const int x = PGReserveX(p);
+    Restore(x, PGReserveY(8), PGReserveY(1) - PGReserveY(8) + CardHeight);
+    const int n = ReserveCount(p);
+    if (n == 0)
+        Face(x, PGReserveY(1), EmptyPlace, false);
+    for (int k = 1; k <= n; ++k)
+        Face(x, PGReserveY(k), GalleryCards[p][k], false);
+}
+
+// Backs left in the stock: seven at the deal, one fewer for each ten cards dealt.
+int StockBacks()
+{
+    return ExtraPileCount > 95 ? 0 : 7 - std::clamp((ExtraPileCount - 35) / 10, 0, 6);
+}
+
+// The stock showing `backs` backs from its top down, on the background of its whole
+// column: a back drawn again over itself would darken its rounded corners.
+void ShowStock(int backs)
+{
+    const int x = SideAreaRect[1];
+    Restore(x, SideAreaRect[2], 6 * Scaled(20) + CardHeight);
+    if (auto* c = Canvas())
+        for (int i = 1; i <= backs; ++i)
+            CardDrawing::DrawCardBack(x, SideAreaRect[2] + (i - 1) * Scaled(20), *c);
 }
 
 // The selected source's card and where it lies.
@@ -188,8 +208,8 @@ QPoint LiftSelected(bool outlineUncovered)
     } else {
         const int n = ReserveCount(HitPile);
         GalleryCards[HitPile][n] = cards::Empty;
-        ShowReserveWithout(HitPile, n);
         PGReserveCount[HitPile] = n - 1;
+        ShowReserve(HitPile);
     }
     SourceSelected = 0;
     return from;
@@ -205,8 +225,8 @@ void GalleryMove(int c, int r)
         Refresh();
         Kit::FlyCard(from.x(), from.y(), PGPlaceX(c), PGPlaceY(r), card, 1, 0);
     }
-    Face(PGPlaceX(c), PGPlaceY(r), card, true);
     PGGalleryCount[c][r] = m;
+    ShowPlace(c, r);
     if (m == 4)
         Kit::PlaySound("WavStopka");
 }
@@ -302,8 +322,8 @@ void DragPress(int X, int Y)
             const int n = ReserveCount(p);
             GalleryCards[p][n] = cards::Empty;
             HitPile = p;
-            ShowReserveWithout(p, n);
             PGReserveCount[p] = n - 1;
+            ShowReserve(p);
         }
     });
 }
@@ -316,8 +336,8 @@ void Drop(int X, int Y)
     if (PlaceAt(X, Y, c, r) && PGPlaceTakes(c, r, card)) {
         const int m = PlaceCount(c, r) + 1;
         PileCards2[c][r][m] = card;
-        Face(PGPlaceX(c), PGPlaceY(r), card, true);
         PGGalleryCount[c][r] = m;
+        ShowPlace(c, r);
         Kit::PlaySound(m == 4 ? "WavStopka" : "WavCardUp");
     } else if (HitTestFoundation3(X, Y, f) && FoundationEmpty(f) && IsAce(card)) {
         FoundationCards[f][1] = card;
@@ -330,12 +350,12 @@ void Drop(int X, int Y)
             const int n = PlaceCount(HitPile, HitPos) + 1;
             PileCards2[HitPile][HitPos][n] = card;
             PGGalleryCount[HitPile][HitPos] = n;
-            Face(PGPlaceX(HitPile), PGPlaceY(HitPos), card, Standing(HitPile, HitPos, n));
+            ShowPlace(HitPile, HitPos);
         } else {
             const int n = ReserveCount(HitPile) + 1;
             GalleryCards[HitPile][n] = card;
             PGReserveCount[HitPile] = n;
-            Face(PGReserveX(HitPile), PGReserveY(n), card, false);
+            ShowReserve(HitPile);
         }
     }
     Kit::ClearHeld();
@@ -413,6 +433,22 @@ bool PGOnFrontBack(int X, int Y)
     return PGOnStock(X, Y) && ExtraPileCount <= 104 && Y >= top && Y <= top + CardHeight;
 }
 
+void PGPaintTable()
+{
+    for (int f = 1; f <= 8; ++f) {
+        Restore(PGFoundationX(f), TopAreaRect[2]);
+        Face(PGFoundationX(f), TopAreaRect[2], TCardCode("-0"), false);
+        if (HoldsCard3(FoundationCards[f][1]))
+            Face(PGFoundationX(f), TopAreaRect[2], FoundationCards[f][1], false);
+    }
+    for (int c = 1; c <= 8; ++c)
+        for (int r = 1; r <= 3; ++r)
+            ShowPlace(c, r);
+    for (int p = 1; p <= 10; ++p)
+        ShowReserve(p);
+    ShowStock(StockBacks());
+}
+
 void PGDealStock()
 {
     if (ExtraPileCount > 95)
@@ -422,11 +458,8 @@ void PGDealStock()
         Deselect();
     const int x = SideAreaRect[1];
     const int front = PGStockFrontY();
-    auto takeFrontBack = [&] {
-        Restore(x, front);
-        if (ExtraPileCount <= 85)
-            if (auto* c = Canvas())
-                CardDrawing::DrawCardBack(x, front - Scaled(20), *c);
+    auto takeFrontBack = [] {
+        ShowStock(StockBacks() - 1);
         Refresh();
     };
     const bool flies = Settings::MoveMode != 0;
@@ -442,7 +475,7 @@ void PGDealStock()
                 takeFrontBack();
             Kit::FlyCard(x, front, PGReserveX(p), PGReserveY(n), card, 1, 0);
         }
-        Face(PGReserveX(p), PGReserveY(n), card, false);
+        ShowReserve(p); // a card on an empty pile hides no marker
         Refresh();
         Kit::PlaySound("WavCardUp", true);
     }

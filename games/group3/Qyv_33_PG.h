@@ -18,6 +18,8 @@ int PGStockFrontY();
 // The stock area and its front back (the one a press deals from).
 bool PGOnStock(int X, int Y);
 bool PGOnFrontBack(int X, int Y);
+// Paints the whole table as the state holds it: foundations, gallery, reserves, stock.
+void PGPaintTable();
 // Deals the stock's next ten cards, one onto each reserve pile.
 void PGDealStock();
 

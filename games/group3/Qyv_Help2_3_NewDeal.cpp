@@ -1,6 +1,7 @@
 // The start of a group-3 round: the player's round data, the table laid out, dealt and
 // painted, the action buttons, and Picture Gallery's deal buttons and light.
 #include "games/group3/Qyv_Help2_3.h"
+#include "games/group3/Qyv_33_PG.h"
 
 #include "games/kit/KitFlight.h"
 #include "games/kit/KitTable.h"
@@ -64,28 +65,6 @@ void PlaceDealButtons(TTableSurface& f)
     }
 }
 
-void PaintPictureGallery(platform::Canvas& canvas)
-{
-    for (int i = 1; i <= 8; ++i)
-        CardDrawing::DrawCardFace(TopAreaRect[1] + GalleryColX[i], TopAreaRect[2], TCardCode("-0"), canvas);
-    for (int c = 1; c <= 8; ++c)
-        for (int r = 1; r <= 3; ++r)
-            CardDrawing::DrawCardFace(MainAreaRect[1] + GalleryColX[c], MainAreaRect[2] + GalleryRowY[r],
-                                      PileCards2[c][r][1], canvas);
-    for (int i = 1; i <= 10; ++i)
-        CardDrawing::DrawCardFace(BottomAreaRect[1] + BottomRowX[i], BottomAreaRect[2] + GalleryRowShift[1],
-                                  GalleryCards[i][1], canvas);
-    SourceSelected = 0;
-    for (int i = 1; i <= 7; ++i)
-        CardDrawing::DrawCardBack(SideAreaRect[1], SideAreaRect[2] + (i - 1) * Scaled(20), canvas);
-    // A card already lying in its row's starting rank is framed.
-    for (int c = 1; c <= 8; ++c)
-        for (int r = 1; r <= 3; ++r)
-            if (RankIndex3(PileCards2[c][r][1]) == r)
-                CardDrawing::DrawCardOutline(MainAreaRect[1] + GalleryColX[c], MainAreaRect[2] + GalleryRowY[r], 0,
-                                             canvas);
-}
-
 } // namespace
 
 bool ModuleBuilt3(int game)
@@ -97,8 +76,7 @@ void RedrawPiles3()
 {
     const int game = CurrentGameId;
     if (game == PictureGallery) {
-        if (auto* table = Kit::TableImage())
-            PaintPictureGallery(table->canvas());
+        PGPaintTable();
         return;
     }
     const int foundations = game == Calculation || game == Carpet || game == FlowerGarden ? 4 : (game == Sultan ? 6 : 8);
@@ -144,7 +122,9 @@ void PaintTable3()
     RedrawPiles3();
     Kit::RedrawSelectionFrames();
     if (CurrentGameId == PictureGallery)
-        DrawTrafficLight(QStringLiteral("green"));
+        DrawTrafficLight(GalleryRedealCount >= 3   ? QStringLiteral("red")
+                         : GalleryRedealCount == 2 ? QStringLiteral("yellow")
+                                                   : QStringLiteral("green"));
     if (HasPanel(CurrentGameId))
         DrawInfoPanel3();
 }
@@ -212,14 +192,12 @@ bool NewDeal3(bool Redeal)
     GameWon = 0;
 
     DealTable3();
+    SourceSelected = 0;
     RedrawPiles3();
     if (gallery && !Redeal)
         DrawTrafficLight(QStringLiteral("green"));
-    if (!gallery) {
-        SourceSelected = 0;
-        if (f)
-            f->Button7->setText(Texts::Tx(Texts::TxtToBegin));
-    }
+    if (!gallery && f)
+        f->Button7->setText(Texts::Tx(Texts::TxtToBegin));
     if (HasPanel(game))
         DrawInfoPanel3();
     return true;
@@ -304,8 +282,13 @@ void DrawTrafficLight(const QString& Color)
     if (light.isNull())
         return;
     // Centred over the deal buttons at every size; where the margin is narrower than the
-    // picture its clear edge runs off the table, the lamps stay clear of the gallery.
-    table->canvas().draw(Scaling::RoundHalfEven(TopAreaRect[1] / 2.0) - 64, MainAreaRect[2], light);
+    // picture its clear edge runs off the table, the lamps stay clear of the gallery. The
+    // last light goes first, in the margin: its lamps would show through the new one's
+    // clear parts.
+    const int x = Scaling::RoundHalfEven(TopAreaRect[1] / 2.0) - 64;
+    Kit::RestoreBackground(table->canvas(), x, MainAreaRect[2], std::min(light.width(), TopAreaRect[1] - x),
+                           light.height());
+    table->canvas().draw(x, MainAreaRect[2], light);
 }
 
 } // namespace Group3

@@ -54,22 +54,30 @@ void FlyAcrossWindow(int x1, int y1, int x2, int y2, int speed, const TCardCode&
         k.picture->canvas().draw(k.part.x(), k.part.y(), k.under);
 }
 
+namespace {
+
+QImage CardPicture(platform::PictureControl& t, int x, int y)
+{
+    return t.canvas().image().copy(x, y, GameState::CardWidth, GameState::CardHeight);
+}
+
+} // namespace
+
 void ToggleSelectionFrame(int x, int y)
 {
     auto* t = TableImage();
     if (!t)
         return;
-    CardDrawing::DrawCardOutline(x, y, 1, t);
-    // A new mark replaces the last: a game takes an old one off by repainting its pile.
-    // With no selection held the call marks: a mark a repaint or a new deal took off is
-    // still listed, and a second call at its place must not count as taking it off.
-    using namespace GameState;
-    const bool held = SourceSelected != 0 || SelectedPile != 0 || SelectedSlot != 0;
+    // A second call at the last mark takes it off, if the card still shows it: a pile
+    // repainted since took it off already, and this call marks the card anew.
     const QPoint at(x, y);
-    if (held && !SelectionFrames.empty() && SelectionFrames.back() == at)
+    const bool takesOff = !SelectionFrames.empty() && SelectionFrames.back().at == at
+                          && SelectionFrames.back().marked == CardPicture(*t, x, y);
+    CardDrawing::DrawCardOutline(x, y, 1, t);
+    if (takesOff)
         SelectionFrames.clear();
     else
-        SelectionFrames = {at};
+        SelectionFrames = {{at, CardPicture(*t, x, y)}};
 }
 
 void RedrawSelectionFrames()
@@ -82,8 +90,10 @@ void RedrawSelectionFrames()
         SelectionFrames.clear();
         return;
     }
-    for (const QPoint& at : SelectionFrames)
-        CardDrawing::DrawCardOutline(at.x(), at.y(), 1, t);
+    for (TSelectionFrame& f : SelectionFrames) {
+        CardDrawing::DrawCardOutline(f.at.x(), f.at.y(), 1, t);
+        f.marked = CardPicture(*t, f.at.x(), f.at.y());
+    }
 }
 
 } // namespace Kit

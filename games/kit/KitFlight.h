@@ -11,6 +11,7 @@
 //   double:  the card to its foundation: Kit::FlyCard(...) in move modes 1 and 2.
 #include "foundation/CardCode.h"
 
+#include <QImage>
 #include <QPoint>
 #include <vector>
 
@@ -27,14 +28,17 @@ void FlyCard(int x1, int y1, int x2, int y2, const TCardCode& card, int speedFac
 // pictures stand apart): each picture is left as before the flight; the caller draws.
 void FlyAcrossWindow(int x1, int y1, int x2, int y2, int speed, const TCardCode& card, int count);
 
-// Draws (or, drawn again, removes) the inverting selection frame of a card at (x, y).
-// Call it before the selection state changes: with no selection held (SourceSelected,
-// SelectedPile and SelectedSlot all 0) the call always marks.
+// Draws (or, drawn again, removes) the inverting selection frame of a card at (x, y); a
+// card repainted since its mark shows none, so the call marks it anew.
 void ToggleSelectionFrame(int x, int y);
 
-// The selection frames now drawn, in the order drawn: a table painted afresh draws them
-// again while the game holds a selection.
-inline std::vector<QPoint> SelectionFrames;
+// The selection frames now drawn, in the order drawn, each with its card's picture as the
+// mark left it: a table painted afresh draws them again while the game holds a selection.
+struct TSelectionFrame {
+    QPoint at;
+    QImage marked;
+};
+inline std::vector<TSelectionFrame> SelectionFrames;
 // Draws the frames of SelectionFrames on a freshly painted table; with no selection held
 // (SourceSelected, SelectedPile and SelectedSlot all 0) forgets them and draws none.
 void RedrawSelectionFrames();

@@ -605,11 +605,7 @@ TSoakOptions PaintCheckOptions(int game, std::uint32_t seed, int events, const Q
 QString OpenPaintTrace(int game)
 {
     static const std::map<int, const char*> open = {
-        {401, "a drag leaves the rows unlike a fresh paint"},
-        {419, "a one-pixel line in click mode"},
-        {12, "a band of the top rows in click mode"},
-        {417, "a card at size 5 in click mode"},
-        {405, "a card in click mode (seed 1618033)"},
+        {12, "flights leave the classic sprite's corner pixels at their end (click and fly; the stock's deal in drag and drop)"},
         {18, "a small area by the panel in click mode"},
         {423, "a card in click mode"},
         {426, "a card in click mode"},
@@ -619,7 +615,6 @@ QString OpenPaintTrace(int game)
         {439, "a card at size 5 in click mode"},
         {440, "a one-pixel line in click mode"},
         {416, "a 3 px line in drag and drop"},
-        {418, "a reserve card stays marked with no selection held, in click and fly (seed 11)"},
     };
     // VARDELIN_SOAK_PAINT_OPEN=1 runs them all the same, to see which are mended.
     if (qEnvironmentVariableIntValue("VARDELIN_SOAK_PAINT_OPEN") == 1)

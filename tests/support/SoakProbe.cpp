@@ -163,7 +163,7 @@ struct TTableKeeper::TState {
     std::vector<TControlCopy> controls;
     std::vector<TTimerCopy> timers;
     Kit::TSpot playSource;
-    std::vector<QPoint> selectionFrames;
+    decltype(Kit::SelectionFrames) selectionFrames;
     bool pickSoundOn = false;
     bool balloonsPending = false;
     bool balloonsActive = false;

@@ -79,6 +79,39 @@ TEST_F(EnginePaint, FunDeucesWasteThickensEveryTenCardsAndTheStockShowsABackPerT
     EXPECT_EQ(Shown(), reference.image());
 }
 
+// A pile repainted clears what its own fan can cover and no more: the card of the pile
+// above keeps its lower edge, whichever of the two was painted last.
+TEST_F(EnginePaint, SquarePilesRepaintInAnyOrderAlike)
+{
+    for (auto [width, height, zoom] : {std::tuple{760, 500, 1.0}, std::tuple{1520, 1000, 2.0}}) {
+        for (auto [game, piles, tallest] : {std::tuple{FunDeuces, 10, 13}, std::tuple{NapoleonSquare, 12, 16}}) {
+            for (int cards : {1, tallest}) {
+                SCOPED_TRACE(testing::Message() << game << " at " << width << " with " << cards << " cards a pile");
+                Table(game, width, height, zoom);
+                for (int p = 1; p <= piles; ++p) {
+                    SetPile(p, {});
+                    for (int s = 1; s <= cards; ++s) {
+                        PileCards[p][s] = Cd(s % 2 ? "5к" : "Дп");
+                        PileValues[p][s] = ValueOf(PileCards[p][s]);
+                    }
+                    PileCounts[p] = cards + 1;
+                }
+                SetStockCount(40);
+                SetWaste({"Тп", "3ч", "4б", "5к", "6п", "7ч", "8б", "9к", "1п", "Вч", "Дч"});
+                PaintTable2();
+                const QImage forward = Shown().copy();
+                for (int p = piles; p >= 1; --p)
+                    RedrawColumn2(p, 0);
+                RedrawStockWaste2(2);
+                RedrawStockWaste2(1);
+                for (int f = 8; f >= 1; --f)
+                    RedrawFoundation2(f);
+                EXPECT_EQ(Shown(), forward);
+            }
+        }
+    }
+}
+
 TEST_F(EnginePaint, NapoleonSquareFoundationShowsItsBaseThenItsTopCard)
 {
     Table(NapoleonSquare);

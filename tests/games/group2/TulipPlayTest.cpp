@@ -351,6 +351,73 @@ TEST_F(TulipPlay, StuckTulipCollectsAndRedealsThroughButton8)
     }
 }
 
+// Between the collection and the reshuffle the table shows the collected cards face down:
+// the full painter draws them so, not their faces, which the state still holds.
+TEST_F(TulipPlay, CollectedRowsStayFaceDownThroughAFullRepaint)
+{
+    for (int game : {Tulip, BlueTulip}) {
+        for (const TulipSize& size : kTulipSizes) {
+            SCOPED_TRACE(testing::Message() << game << " at " << size.width);
+            Deal(game, 0, 7, size);
+            StuckRows();
+            Repaint();
+            Click(OnCard(14, 1));
+            ASSERT_EQ(TulipPhase, 2);
+            RoundEnd::Button8Click(*Form1);
+            ASSERT_EQ(TulipPhase, 3);
+            const QImage collected = Shown().copy();
+            PaintTable2();
+            EXPECT_EQ(Text(Difference(collected, Shown())), "none");
+        }
+    }
+}
+
+// Blue Tulip deals a row anew from the place after its kept run: the new cards can lengthen
+// the run, and its flower grows with the reshuffle, as a full repaint shows it.
+TEST_F(TulipPlay, TheReshuffleRegrowsTheFlowersOfTheRunsItLengthens)
+{
+    int regrown = 0;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        Deal(BlueTulip, 0, seed);
+        StuckRows();
+        Repaint();
+        Click(OnCard(14, 1));
+        ASSERT_EQ(TulipPhase, 2);
+        int runs = 0;
+        for (int r = 1; r <= 4; ++r)
+            runs = runs * 16 + TulipRowRun(r);
+        RoundEnd::Button8Click(*Form1);
+        RoundEnd::Button8Click(*Form1);
+        ASSERT_EQ(TulipPhase, 1);
+        for (int r = 1; r <= 4; ++r)
+            runs -= TulipRowRun(r) << (4 * (4 - r));
+        regrown += runs != 0 ? 1 : 0;
+        const QImage reshuffled = Shown().copy();
+        PaintTable2();
+        EXPECT_EQ(Text(Difference(reshuffled, Shown())), "none");
+    }
+    EXPECT_GT(regrown, 0) << "no reshuffle lengthened a run";
+}
+
+// Blue Tulip deals into place 1 too: a row dealt an Ace there shows its flower grown from
+// the start, as a full repaint draws it.
+TEST_F(TulipPlay, ABlueTulipDealShowsTheFlowersOfItsDealtRuns)
+{
+    int grown = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        Deal(BlueTulip, 0, seed);
+        DrawInfoPanel2(); // as the start of a round draws it
+        for (int r = 1; r <= 4; ++r)
+            grown += TulipRowRun(r) > 0 ? 1 : 0;
+        const QImage dealt = Shown().copy();
+        PaintTable2();
+        EXPECT_EQ(Text(Difference(dealt, Shown())), "none");
+    }
+    EXPECT_GT(grown, 0) << "no deal put an Ace in place 1";
+}
+
 TEST_F(TulipPlay, TheLastPassStuckLosesTheGame)
 {
     struct Case {

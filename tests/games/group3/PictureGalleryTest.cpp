@@ -276,18 +276,12 @@ TEST_F(PGPlay, TheReserveRowStaysWholeOnTheTableAtTheLargestSize)
     const QRect row(PGReserveX(1), 797, PGReserveX(10) - PGReserveX(1) + CardWidth, 1000 - 797);
     const QImage dealt = Shown();
     EXPECT_EQ(Text(Difference(ground.image().copy(row), dealt.copy(row))), "none");
-    // Lifted and refused, the card comes back to the same place, over the marker that
-    // its lift left.
+    // Lifted and refused, the card comes back to the same place, as dealt: the marker
+    // its lift left is gone with the empty pile.
     const QPoint press = ReserveAt(3);
     Drag(press, press + QPoint(4, 4));
     EXPECT_EQ(PGReserveCount[3], 1);
-    platform::Canvas back(CardPictures::TableBackground);
-    for (int p = 1; p <= 10; ++p) {
-        if (p == 3)
-            CardDrawing::DrawCardFace(PGReserveX(p), 802, TCardCode("-*"), back);
-        CardDrawing::DrawCardFace(PGReserveX(p), 802, GalleryCards[p][1], back);
-    }
-    EXPECT_EQ(Text(Difference(back.image().copy(row), Shown().copy(row))), "none");
+    EXPECT_EQ(Text(Difference(ground.image().copy(row), Shown().copy(row))), "none");
 }
 
 TEST_F(PGPlay, ATwoFromRowThreeGoesToAnEmptyRowOnePlaceLeavingTheMarker)
@@ -427,6 +421,34 @@ TEST_F(PGPlay, WithTheStockGoneNoMoveLeftIsLost)
         Paint();
         Click(At(1, 1));
         ExpectRoundEnded(false, nullptr);
+    }
+}
+
+// The table painted afresh from the state is the table as play left it: the reserves and
+// the stock after a deal, the gallery after a move, and a selection of the card a move
+// uncovered, marked where the mark of the card that left was taken off by its repaint.
+TEST_F(PGPlay, AFreshPaintShowsTheTableAsPlayLeftIt)
+{
+    for (double zoom : {1.0, 2.0}) {
+        SCOPED_TRACE(zoom);
+        Start(0, zoom);
+        Clear();
+        Place(1, 1, {"2ч", "5ч"});
+        Place(2, 1, {"2ч"});
+        Reserve(3, {"9к"});
+        Paint();
+        DrawTrafficLight(QStringLiteral("green"));
+        Click(FrontBack());
+        ASSERT_EQ(ExtraPileCount, 45);
+        Click(At(1, 1));
+        Click(At(2, 1));
+        ASSERT_EQ(PGGalleryCount[2][1], 2);
+        Click(At(1, 1));
+        ASSERT_TRUE(SourceSelected);
+        const QImage live = Shown().copy();
+        PaintTable3();
+        EXPECT_EQ(Text(Difference(live, Shown())), "none");
+        EXPECT_TRUE(SourceSelected) << "a paint changes nothing of the state";
     }
 }
 

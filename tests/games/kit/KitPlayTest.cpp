@@ -218,6 +218,33 @@ TEST_F(KitPlay, AFlightLeavesTheTableImageAsItFoundIt)
     }
 }
 
+// A mark taken off by a repaint of its pile is no mark to take off: the next one on the
+// same card is a new mark, and a table painted afresh draws it while the selection holds.
+TEST_F(KitPlay, AMarkAfterARepaintOfItsCardIsANewMark)
+{
+    for (const auto& [width, height, zoom] : {std::tuple{760, 500, 1.0}, std::tuple{1520, 1000, 2.0}}) {
+        SCOPED_TRACE(zoom);
+        Game(0, 0, width, height, zoom);
+        const int x = KitGame::SlotX(KitGame::PileCount()), y = KitGame::PileY();
+        Kit::ToggleSelectionFrame(x, y);
+        KitGame::Paint(); // the selection dropped, its pile repainted
+        Kit::ToggleSelectionFrame(x, y);
+        SourceSelected = 1;
+        const QImage marked = Shown().copy();
+        KitGame::Paint();
+        Kit::RedrawSelectionFrames();
+        EXPECT_EQ(Text(Difference(marked, Shown())), "none");
+
+        // Taken off by the same call, the mark is forgotten.
+        Kit::ToggleSelectionFrame(x, y);
+        const QImage unmarked = Shown().copy();
+        KitGame::Paint();
+        Kit::RedrawSelectionFrames();
+        EXPECT_EQ(Text(Difference(unmarked, Shown())), "none");
+        SourceSelected = 0;
+    }
+}
+
 TEST_F(KitPlay, OtherButtonsDuringADragLoseNothing)
 {
     for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
