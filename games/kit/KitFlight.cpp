@@ -22,6 +22,11 @@ void ToggleSelectionFrame(int x, int y)
     if (!t)
         return;
     CardDrawing::DrawCardOutline(x, y, 1, t);
+    using namespace GameState;
+    // With no selection held, a frame still listed was taken off by a repaint: the call
+    // marks a card, even one at that frame's place.
+    if (SourceSelected == 0 && SelectedPile == 0 && SelectedSlot == 0)
+        SelectionFrames.clear();
     // A new mark replaces the last: a game takes an old one off by repainting its pile.
     const QPoint at(x, y);
     if (!SelectionFrames.empty() && SelectionFrames.back() == at)

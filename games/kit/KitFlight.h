@@ -23,6 +23,9 @@ void FlyCard(int x1, int y1, int x2, int y2, const TCardCode& card, int speedFac
              int speedAdd = 0);
 
 // Draws (or, drawn again, removes) the inverting selection frame of a card at (x, y).
+// A game marks a card before it records the selection: called with none held
+// (SourceSelected, SelectedPile and SelectedSlot all 0) it always marks, even where a
+// frame the game took off by a repaint was listed.
 void ToggleSelectionFrame(int x, int y);
 
 // The selection frames now drawn, in the order drawn: a table painted afresh draws them

@@ -285,6 +285,26 @@ TEST_F(BookPlay, ClickModesSelectTheWasteAndMoveIt)
     EXPECT_EQ(Sounds(), "WavCardUp");
 }
 
+// The waste selected, then a stock turn takes the mark off with its repaint: the new top
+// selected is marked, in a fresh paint too.
+TEST_F(BookPlay, TheWasteSelectedAgainAfterAStockTurnLooksAsAFreshPaint)
+{
+    Book(0);
+    SetPile(1, {"Кп"});
+    Stock({"2п", "3ч"});
+    Waste({"9к"});
+    Paint();
+    Click(WastePoint());
+    ASSERT_EQ(SelectedPile, 9);
+    Click(StockPoint());
+    ASSERT_EQ(SelectedPile, 0);
+    Click(WastePoint());
+    ASSERT_EQ(SelectedPile, 9);
+    const QImage live = Shown().copy();
+    Group4::PaintTable4();
+    EXPECT_EQ(Text(Difference(live, Shown())), "none");
+}
+
 TEST_F(BookPlay, DragModeCarriesTheWasteTop)
 {
     Book(2);
