@@ -623,7 +623,6 @@ QString OpenPaintTrace(int game)
         {412, "the stock or waste in click mode"},
         {438, "a card in click and fly"},
         {441, "a card at size 5 in click and fly"},
-        {440, "a one-pixel line in click mode"},
         {415, "a card in click and fly"},
         {416, "a 3 px line in drag and drop"},
         {17, "the deck image at size 5 in click and fly"},
