@@ -142,6 +142,8 @@ void RedrawFoundation4(int N)
         const int x = BookFoundationRects[N][1];
         const int y = BookFoundationRects[N][2];
         const char marker[3] = {'-', static_cast<char>('1' + (N - 1) / 2), 0};
+        // Drawn over the old pile, the cards' soft corners would darken with every repaint.
+        Kit::RestoreBackground(*canvas, x, y, CardWidth, CardHeight);
         CardDrawing::DrawCardFace(x, y, TCardCode(marker), *canvas);
         for (int k = 1; k <= 13; ++k)
             if (HoldsCard(FoundationCards[N][k]))
