@@ -618,7 +618,7 @@ QString OpenPaintTrace(int game)
         {417, "a card at size 5 in click mode"},
         {405, "a card in click mode (seed 1618033)"},
         {443, "a card in click and fly"},
-        {412, "the stock or waste in click mode"},
+        {412, "the default seed's run never reaches a paint check at size 5 (its trace, the discard pile, is mended)"},
         {438, "a card in click and fly"},
         {441, "a card at size 5 in click and fly"},
         {415, "a card in click and fly"},
