@@ -52,10 +52,12 @@ bool Matches(int p, int s, const TCardCode& card, int value)
     return Holds(p, s) && HoldsCard(card) && MonteMatch(PileCards[p][s], PileValues[p][s], card, value);
 }
 
+// The discard pile keeps only the card it shows, so a table painted afresh shows it too.
 void DrawDiscardTop()
 {
-    if (auto* t = Kit::TableImage())
-        CardDrawing::DrawCardFace(AuxPile1X, AuxPile1Y, TargetCard, t->canvas());
+    DiscardCards[1] = TargetCard;
+    DiscardValues[1] = static_cast<Byte>(TargetValue);
+    RedrawFoundation4(0);
 }
 
 // The held card, written over T, leaves T for the discard pile; then the grid closes.

@@ -323,8 +323,9 @@ void BookMouseUp(platform::MouseButton /*Button*/, platform::ShiftState /*Shift*
         if (OnStock(X, Y)) {
             StockClick();
         } else if (OnWaste(X, Y) && ClickMode() && WasteCount > 1) {
-            SelectedPile = SelectedPile == WasteSelected ? 0 : WasteSelected;
+            // Marked before the selection is recorded: the kit knows a new mark by that.
             Kit::ToggleSelectionFrame(AuxPile1X, AuxPile1Y);
+            SelectedPile = SelectedPile == WasteSelected ? 0 : WasteSelected;
             DrawInfoPanel4();
         }
         return;

@@ -253,6 +253,54 @@ void BookCardListPos(int n, int& X, int& Y)
     Y = BookListRect[2] + Scaled(lineY[std::clamp(line, 0, 3)]);
 }
 
+namespace {
+
+// Entry e of the turned-cards panel blanked in the panel's cream, down to the last row of
+// its letters, which reach a line further than the entry's place (their size is not
+// scaled) and would outlive the blank.
+void BlankListEntry(platform::Canvas& canvas, int e)
+{
+    int x, y;
+    BookCardListPos(e, x, y);
+    canvas.pen.color = PanelCream;
+    canvas.pen.mode = platform::PenMode::Copy;
+    canvas.brush.color = PanelCream;
+    canvas.brush.style = platform::BrushStyle::Solid;
+    canvas.rectangle(x - 2, y, x + Scaled(19), y + std::max(Scaled(12), 13));
+}
+
+// Entry e written with the waste's card e on its blanked place: written again, it does not
+// darken its soft edges.
+void WriteListEntry(platform::Canvas& canvas, int e)
+{
+    BlankListEntry(canvas, e);
+    const TCardCode card = WasteCards[e];
+    if (!HoldsCard(card))
+        return;
+    int x, y;
+    BookCardListPos(e, x, y);
+    canvas.font.name = Settings::FontSerifName;
+    canvas.font.height = Scaling::FontHeightFor(16, QStringLiteral("serif"));
+    canvas.font.bold = false;
+    canvas.font.italic = false;
+    canvas.brush.style = platform::BrushStyle::Clear;
+    canvas.font.color = cards::isRed(card) ? 0x0000FF : 0x000000;
+    if (card.rank() == cards::RankTen) {
+        canvas.textOut(x - 2, y - 2, QStringLiteral("1"));
+        canvas.textOut(x + 1, y - 2, QStringLiteral("0"));
+    } else {
+        canvas.textOut(x, y - 2, PanelRankText(card.rank()));
+    }
+    const int suit = cards::suitOrder(card.suit());
+    if (suit >= 0) {
+        const QImage sign = SmallSuitSign(suit);
+        if (!sign.isNull())
+            canvas.draw(x + 7, y, sign);
+    }
+}
+
+} // namespace
+
 void BookCardListPanel(bool Redraw)
 {
     auto* table = Kit::TableImage();
@@ -264,38 +312,15 @@ void BookCardListPanel(bool Redraw)
     const int n = WasteCount - 1;
     if (n < 0 || n > 64)
         return;
-    if (n >= 1) {
-        const TCardCode card = WasteCards[n];
-        int x, y;
-        BookCardListPos(n, x, y);
-        canvas.font.name = Settings::FontSerifName;
-        canvas.font.height = Scaling::FontHeightFor(16, QStringLiteral("serif"));
-        canvas.font.bold = false;
-        canvas.font.italic = false;
-        canvas.brush.style = platform::BrushStyle::Clear;
-        canvas.font.color = cards::isRed(card) ? 0x0000FF : 0x000000;
-        if (card.rank() == cards::RankTen) {
-            canvas.textOut(x - 2, y - 2, QStringLiteral("1"));
-            canvas.textOut(x + 1, y - 2, QStringLiteral("0"));
-        } else {
-            canvas.textOut(x, y - 2, PanelRankText(card.rank()));
-        }
-        const int suit = cards::suitOrder(card.suit());
-        if (suit >= 0) {
-            const QImage sign = SmallSuitSign(suit);
-            if (!sign.isNull())
-                canvas.draw(x + 7, y, sign);
-        }
-    }
-    if (n == 64)
-        return;
-    int x, y;
-    BookCardListPos(n + 1, x, y);
-    canvas.pen.color = PanelCream;
-    canvas.pen.mode = platform::PenMode::Copy;
-    canvas.brush.color = PanelCream;
-    canvas.brush.style = platform::BrushStyle::Solid;
-    canvas.rectangle(x - 2, y, x + Scaled(19), y + Scaled(12));
+    // The panel lists the waste. Painted afresh it writes every entry in the order the
+    // cards were turned, as play wrote them, each letting the next one cut its lowest rows.
+    if (Redraw)
+        for (int e = 1; e < n; ++e)
+            WriteListEntry(canvas, e);
+    if (n >= 1)
+        WriteListEntry(canvas, n);
+    if (n < 64)
+        BlankListEntry(canvas, n + 1);
 }
 
 void BookCardPos(bool ToFoundation, int Foundation, int Row, int& X, int& Y)

@@ -196,6 +196,7 @@ void PaintDeal(int game)
             for (int j = 1; j <= 4; ++j)
                 RedrawColumn4(i, j);
         RedrawStockWaste4();
+        RedrawFoundation4(0);
     } else if (IsGridGame(game)) {
         RepaintGrid4();
     }

@@ -142,10 +142,18 @@ void RedrawFoundation4(int N)
         const int x = BookFoundationRects[N][1];
         const int y = BookFoundationRects[N][2];
         const char marker[3] = {'-', static_cast<char>('1' + (N - 1) / 2), 0};
+        // Drawn over the old pile, the cards' soft corners would darken with every repaint.
+        Kit::RestoreBackground(*canvas, x, y, CardWidth, CardHeight);
         CardDrawing::DrawCardFace(x, y, TCardCode(marker), *canvas);
         for (int k = 1; k <= 13; ++k)
             if (HoldsCard(FoundationCards[N][k]))
                 CardDrawing::DrawCardFace(x, y, FoundationCards[N][k], *canvas);
+    } else if (IsMonteCarlo(game)) {
+        // Monte Carlo's discard pile: the last card removed, nothing before the first.
+        if (HoldsCard(DiscardCards[1])) {
+            Kit::RestoreBackground(*canvas, AuxPile1X, AuxPile1Y, CardWidth, CardHeight);
+            CardDrawing::DrawCardFace(AuxPile1X, AuxPile1Y, DiscardCards[1], *canvas);
+        }
     } else if (IsGridGame(game)) {
         Kit::RestoreBackground(*canvas, DiscardX, DiscardY, CardWidth, CardHeight);
         const bool empty = ExtraPileCount <= 1 || ExtraPileCount > 53;

@@ -297,7 +297,8 @@ void RedrawColumn5(int A, int B)
             return;
         const int x = PosX[A];
         const int y = A <= 8 ? PosY[1] : PosY[2];
-        Clear(c, x, y, W + 1, Scaled(70) + H + 1);
+        // An upper fan's patch stops short of the fan under it, whose top edge it reached.
+        Clear(c, x, y, W + 1, A <= 8 ? PosY[2] - y : Scaled(70) + H + 1);
         DrawCardFace(x, y, TCardCode("-*"), c);
         DrawColumnCards(c, A, x, y, ColumnStep[A], 14);
         return;

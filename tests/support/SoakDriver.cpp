@@ -606,14 +606,7 @@ QString OpenPaintTrace(int game)
 {
     static const std::map<int, const char*> open = {
         {12, "flights leave the classic sprite's corner pixels at their end (click and fly; the stock's deal in drag and drop)"},
-        {18, "a small area by the panel in click mode"},
-        {423, "a card in click mode"},
-        {426, "a card in click mode"},
-        {437, "a card in click mode"},
-        {411, "the stock or waste in click mode"},
-        {412, "the stock or waste in click mode"},
-        {439, "a card at size 5 in click mode"},
-        {440, "a one-pixel line in click mode"},
+        {412, "the default seed's run never reaches a paint check at size 5 (its trace, the discard pile, is mended)"},
         {416, "a 3 px line in drag and drop"},
     };
     // VARDELIN_SOAK_PAINT_OPEN=1 runs them all the same, to see which are mended.

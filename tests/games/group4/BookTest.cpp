@@ -22,9 +22,9 @@ namespace {
 class BookPlay : public testsupport::PlayTable {
 protected:
     // An empty Book table in move mode `mode`, the round running, Button8 "Undo".
-    void Book(int mode)
+    void Book(int mode, int width = 760, int height = 500, double zoom = 1.0)
     {
-        BareTable(mode);
+        BareTable(mode, width, height, zoom);
         g4test::EmptyTable(Group4::Book);
         RoundActive = 1;
         RoundPhase = 2;
@@ -283,6 +283,61 @@ TEST_F(BookPlay, ClickModesSelectTheWasteAndMoveIt)
     EXPECT_EQ(flightEnd, QPoint(x, y));
     EXPECT_EQ(Row(5), U("Кп Дб"));
     EXPECT_EQ(Sounds(), "WavCardUp");
+}
+
+// The turned-cards panel lists the waste: written once per entry, however often a release
+// writes it again, and a panel painted afresh lists every entry, not only the newest.
+TEST_F(BookPlay, TheTurnedCardsPanelLooksAsAFreshPaintAfterEveryRelease)
+{
+    Book(0);
+    SetPile(1, {"Кп"});
+    Stock({"2п", "3ч", "9к", "Тб"});
+    Paint();
+    Group4::PaintTable4();
+    Click(StockPoint());
+    Click(RowEnd(6)); // a plain click writes the newest entry again
+    Click(RowEnd(6));
+    Click(StockPoint());
+    Click(RowEnd(6));
+    ASSERT_EQ(WasteCount, 3);
+    const QImage live = Shown().copy();
+    Group4::PaintTable4();
+    EXPECT_EQ(Text(Difference(live, Shown())), "none");
+}
+
+// A foundation repainted again and again keeps its soft corners (drawn at size 5) as a fresh
+// paint draws them.
+TEST_F(BookPlay, AFoundationRepaintedAgainLooksAsAFreshPaint)
+{
+    Book(0, 1520, 1000, 2.0);
+    Foundation(1, {"Тч", "2ч"});
+    Paint();
+    Group4::RedrawFoundation4(1);
+    Group4::RedrawFoundation4(1);
+    const QRect place(BookFoundationRects[1][1], BookFoundationRects[1][2], CardWidth, CardHeight);
+    const QImage live = Shown().copy(place);
+    Group4::PaintTable4();
+    EXPECT_EQ(Text(Difference(live, Shown().copy(place))), "none");
+}
+
+// The waste selected, then a stock turn takes the mark off with its repaint: the new top
+// selected is marked, in a fresh paint too.
+TEST_F(BookPlay, TheWasteSelectedAgainAfterAStockTurnLooksAsAFreshPaint)
+{
+    Book(0);
+    SetPile(1, {"Кп"});
+    Stock({"2п", "3ч"});
+    Waste({"9к"});
+    Paint();
+    Click(WastePoint());
+    ASSERT_EQ(SelectedPile, 9);
+    Click(StockPoint());
+    ASSERT_EQ(SelectedPile, 0);
+    Click(WastePoint());
+    ASSERT_EQ(SelectedPile, 9);
+    const QImage live = Shown().copy();
+    Group4::PaintTable4();
+    EXPECT_EQ(Text(Difference(live, Shown())), "none");
 }
 
 TEST_F(BookPlay, DragModeCarriesTheWasteTop)

@@ -16,6 +16,8 @@ protected:
     void LayRound(int game, int mode)
     {
         BareTable(mode);
+        // The layout fits the table to the window's client area.
+        Form1->FormArea()->resize(760, 500);
         EmptyTable(game);
         GameState::RoundActive = 1;
         GameState::RoundPhase = 2;

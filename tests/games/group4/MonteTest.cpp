@@ -97,6 +97,32 @@ TEST_F(MontePlay, OnlyNeighboursPairAndAFarMatchKeepsTheSelection)
     }
 }
 
+// The discard pile shows the last card removed, and a table painted afresh shows it too;
+// the selection that made the pair leaves no mark.
+TEST_F(MontePlay, TheDiscardPileAfterARemovalLooksAsAFreshPaint)
+{
+    for (int mode = 0; mode <= 2; ++mode) {
+        SCOPED_TRACE(mode);
+        Lay(Group4::MonteCarlo, mode);
+        Put(5, 4, "7п");
+        Put(6, 4, "7ч");
+        Put(4, 4, "9к");
+        Put(3, 4, "3б");
+        Paint();
+        Group4::PaintTable4();
+        if (mode <= 1) {
+            Click(At(5, 4));
+            Click(At(6, 4));
+        } else {
+            Drag(At(5, 4), At(6, 4));
+        }
+        ASSERT_EQ(Group4::MonteCardsLeft4(), 2);
+        const QImage live = Shown().copy();
+        Group4::PaintTable4();
+        EXPECT_EQ(Text(Difference(live, Shown())), "none");
+    }
+}
+
 TEST_F(MontePlay, ClicksOnNoCardChangeNothing)
 {
     Lay(Group4::MonteCarloBySuit, 0);

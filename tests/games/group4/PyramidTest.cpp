@@ -7,6 +7,7 @@
 #include "app/RoundEnd.h"
 #include "games/kit/KitCursors.h"
 #include "games/kit/KitDrag.h"
+#include "games/kit/KitFlight.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -141,6 +142,30 @@ TEST_F(PyramidPlay, ClickingTheSelectedCardAgainUnselectsIt)
     EXPECT_EQ(SelectedPile, 0);
     EXPECT_EQ(Sounds(), "WavDown WavCancel");
     EXPECT_EQ(Text(Difference(before, Shown())), "none");
+}
+
+// A selection the King's press cleared is gone from the table and from the marks a fresh
+// paint draws: selecting the same card again marks it in both.
+TEST_F(PyramidPlay, ACardSelectedAgainAfterAKingsPressLooksAsAFreshPaint)
+{
+    for (int game : {Group4::Pyramid, Group4::PyramidInfinity, Group4::OpenPyramid}) {
+        SCOPED_TRACE(game);
+        Lay(game, 0);
+        Put(5, 7, "9п", true);
+        Put(7, 7, "Кб", true);
+        Put(9, 7, "5б", true);
+        Stock({"3ч"});
+        Paint();
+        Click(At(5, 7));
+        ASSERT_EQ(SelectedPile, 5);
+        Click(At(7, 7)); // the King leaves on the press and takes the selection with it
+        ASSERT_EQ(SelectedPile, 0);
+        Click(At(5, 7));
+        ASSERT_EQ(SelectedPile, 5);
+        const QImage live = Shown().copy();
+        Group4::PaintTable4();
+        EXPECT_EQ(Text(Difference(live, Shown())), "none");
+    }
 }
 
 TEST_F(PyramidPlay, RemovingBothCoversFreesTheCardAboveAndOneFreesNothing)

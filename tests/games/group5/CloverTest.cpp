@@ -53,6 +53,19 @@ protected:
     }
 };
 
+// A fan of the upper row repainted after the one under it leaves that fan's top edge.
+TEST_F(CloverPlay, AnUpperFanRepaintedLeavesTheFanBelowAsAFreshPaint)
+{
+    Deal(0);
+    for (int n : {1, 8}) {
+        SCOPED_TRACE(n);
+        RedrawColumn5(n, 0);
+        const QImage live = Shown().copy();
+        PaintTable5();
+        EXPECT_EQ(Text(Difference(live, Shown())), "none");
+    }
+}
+
 TEST_F(CloverPlay, ARedealOfTwentyCardsFillsSixFansAndTwoCardsOfTheSeventh)
 {
     Deal(2);

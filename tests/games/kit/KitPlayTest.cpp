@@ -245,6 +245,33 @@ TEST_F(KitPlay, AMarkAfterARepaintOfItsCardIsANewMark)
     }
 }
 
+// A game that drops its selection by repainting the pile leaves the frame listed; the
+// same card selected again is marked, and a fresh paint marks it too.
+TEST_F(KitPlay, ACardSelectedAgainAfterARepaintTookItsMarkOffIsMarkedInAFreshPaint)
+{
+    Game(0);
+    const int x = KitGame::SlotX(KitGame::PileCount());
+    const int y = KitGame::PileY();
+    auto repaint = [&] {
+        Form1->ImageStol->canvas().draw(0, 0, CardPictures::TableBackground);
+        CardDrawing::DrawCardFace(x, y, TCardCode("7п"), Form1->ImageStol->canvas());
+    };
+    repaint();
+    Kit::ToggleSelectionFrame(x, y);
+    SelectedPile = 1;
+    SelectedPile = 0; // the game moves on and repaints: no mark, no selection
+    repaint();
+    Kit::ToggleSelectionFrame(x, y);
+    SelectedPile = 1;
+    const QImage live = Shown().copy();
+    repaint();
+    Kit::RedrawSelectionFrames();
+    EXPECT_EQ(Text(Difference(live, Shown())), "none");
+    ASSERT_EQ(Kit::SelectionFrames.size(), 1u);
+    EXPECT_EQ(Kit::SelectionFrames[0].at, QPoint(x, y));
+    SelectedPile = 0;
+}
+
 TEST_F(KitPlay, OtherButtonsDuringADragLoseNothing)
 {
     for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
