@@ -13,6 +13,7 @@
 #include "platform/PictureControl.h"
 
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -130,6 +131,23 @@ QString PaintedTableMatchesState(const TSoakGame& game)
     }
     live.restore();
     return verdict;
+}
+
+void ExpectPaintedTableMatchesState(int group, int game, const char* name, std::uint32_t seed,
+                                    const char* binary, const std::function<TSoakGame()>& describe)
+{
+    if (const QString trace = OpenPaintTrace(game); !trace.isEmpty())
+        GTEST_SKIP() << "an open paint trace: " << trace.toStdString();
+    const TSoakOptions options = PaintCheckOptions(
+        game, seed, 3000,
+        QStringLiteral("bin/%1 --gtest_filter='*Soak*PaintedTableMatchesState*/%2'")
+            .arg(QLatin1String(binary), QLatin1String(name)));
+    GameState::CurrentGameId = game;
+    GameState::CurrentGroup = group;
+    const TSoakResult r = RunSoak(options, describe());
+    ASSERT_TRUE(r.ok) << r.failure.toStdString();
+    ExpectRunCoverage(options, r);
+    ExpectPaintCoverage(options, r);
 }
 
 } // namespace soak

@@ -4,6 +4,7 @@
 // VARDELIN_SOAK_SEED replays a seed a failure printed.
 #include "Group1Soak.h"
 #include "support/SoakTable.h"
+#include "support/SoakPaint.h"
 
 #include "app/TableDispatch.h"
 #include "foundation/Celebration.h"
@@ -92,17 +93,10 @@ TEST_P(Group1Soak, PaintedTableMatchesState)
     const SoakCase c = GetParam();
     if (!ModulePresent(c.game))
         GTEST_SKIP() << c.name << ": its game module is not in the dispatch table yet";
-    if (const QString trace = soak::OpenPaintTrace(c.game); !trace.isEmpty())
-        GTEST_SKIP() << "an open paint trace: " << trace.toStdString();
-    const soak::TSoakOptions options = soak::PaintCheckOptions(
-        c.game, static_cast<std::uint32_t>(c.game) * 7919u + 17u, 3000,
-        QStringLiteral("bin/test_games_group1 --gtest_filter='*Soak*PaintedTableMatchesState*/%1'").arg(QLatin1String(c.name)));
-    CurrentGameId = c.game;
-    CurrentGroup = 1;
-    const soak::TSoakResult r = soak::RunSoak(options, soak::SoakGroup1());
-    ASSERT_TRUE(r.ok) << r.failure.toStdString();
-    soak::ExpectRunCoverage(options, r);
-    soak::ExpectPaintCoverage(options, r);
+    soak::ExpectPaintedTableMatchesState(1, c.game, c.name, static_cast<std::uint32_t>(c.game) * 7919u + 17u,
+                                         "test_games_group1", [&] {
+        return soak::SoakGroup1();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(AllGames, Group1Soak, ::testing::ValuesIn(kGames),

@@ -3,6 +3,7 @@
 // after every event. VARDELIN_SOAK_EVENTS sets the events per game (default 20000),
 // VARDELIN_SOAK_SEED replays a seed a failure printed.
 #include "support/SoakTable.h"
+#include "support/SoakPaint.h"
 #include "Group2Soak.h"
 
 #include "foundation/Celebration.h"
@@ -82,17 +83,10 @@ TEST_P(Group2Soak, ProbingLeavesTheRandomRunAsItWas)
 TEST_P(Group2Soak, PaintedTableMatchesState)
 {
     const SoakCase c = GetParam();
-    if (const QString trace = soak::OpenPaintTrace(c.game); !trace.isEmpty())
-        GTEST_SKIP() << "an open paint trace: " << trace.toStdString();
-    const soak::TSoakOptions options = soak::PaintCheckOptions(
-        c.game, static_cast<std::uint32_t>(c.game) * 7919u + 17u, 3000,
-        QStringLiteral("bin/test_games_group2 --gtest_filter='*Soak*PaintedTableMatchesState*/%1'").arg(QLatin1String(c.name)));
-    CurrentGameId = c.game;
-    CurrentGroup = 2;
-    const soak::TSoakResult r = soak::RunSoak(options, Group2::IsTulipFamily(c.game) ? soak::SoakTulip2() : soak::SoakGroup2());
-    ASSERT_TRUE(r.ok) << r.failure.toStdString();
-    soak::ExpectRunCoverage(options, r);
-    soak::ExpectPaintCoverage(options, r);
+    soak::ExpectPaintedTableMatchesState(2, c.game, c.name, static_cast<std::uint32_t>(c.game) * 7919u + 17u,
+                                         "test_games_group2", [&] {
+        return Group2::IsTulipFamily(c.game) ? soak::SoakTulip2() : soak::SoakGroup2();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Group2, Group2Soak, ::testing::ValuesIn(kGames),

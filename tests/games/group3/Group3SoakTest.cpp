@@ -5,6 +5,7 @@
 #include "Group3Soak.h"
 
 #include "support/PlayTable.h"
+#include "support/SoakPaint.h"
 
 #include "foundation/Shuffle.h"
 
@@ -47,17 +48,10 @@ TEST_P(Group3Soak, PaintedTableMatchesState)
 {
     const soak::TGroup3Game g = GetParam();
     BareTable(2);
-    if (const QString trace = soak::OpenPaintTrace(g.code); !trace.isEmpty())
-        GTEST_SKIP() << "an open paint trace: " << trace.toStdString();
-    const soak::TSoakOptions options = soak::PaintCheckOptions(
-        g.code, static_cast<std::uint32_t>(g.code) * 7919u + 3u, 3000,
-        QStringLiteral("bin/test_games_group3 --gtest_filter='*Soak*PaintedTableMatchesState*/%1'").arg(QLatin1String(g.name)));
-    CurrentGameId = g.code;
-    CurrentGroup = 3;
-    const soak::TSoakResult r = soak::RunSoak(options, soak::SoakGroup3());
-    ASSERT_TRUE(r.ok) << r.failure.toStdString();
-    soak::ExpectRunCoverage(options, r);
-    soak::ExpectPaintCoverage(options, r);
+    soak::ExpectPaintedTableMatchesState(3, g.code, g.name, static_cast<std::uint32_t>(g.code) * 7919u + 3u,
+                                         "test_games_group3", [&] {
+        return soak::SoakGroup3();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, Group3Soak, ::testing::ValuesIn(soak::Group3SoakGames()),

@@ -4,6 +4,7 @@
 // 20000), VARDELIN_SOAK_SEED replays a seed a failure printed.
 #include "Group4Soak.h"
 #include "support/SoakTable.h"
+#include "support/SoakPaint.h"
 
 #include "foundation/Celebration.h"
 #include "foundation/GameState.h"
@@ -80,17 +81,10 @@ TEST_P(Group4Soak, ProbingLeavesTheRandomRunAsItWas)
 TEST_P(Group4Soak, PaintedTableMatchesState)
 {
     const SoakCase c = GetParam();
-    if (const QString trace = soak::OpenPaintTrace(c.game); !trace.isEmpty())
-        GTEST_SKIP() << "an open paint trace: " << trace.toStdString();
-    const soak::TSoakOptions options = soak::PaintCheckOptions(
-        c.game, static_cast<std::uint32_t>(c.game) * 7919u + 17u, 3000,
-        QStringLiteral("bin/test_games_group4 --gtest_filter='*Soak*PaintedTableMatchesState*/%1'").arg(QLatin1String(c.name)));
-    CurrentGameId = c.game;
-    CurrentGroup = 4;
-    const soak::TSoakResult r = soak::RunSoak(options, c.describe());
-    ASSERT_TRUE(r.ok) << r.failure.toStdString();
-    soak::ExpectRunCoverage(options, r);
-    soak::ExpectPaintCoverage(options, r);
+    soak::ExpectPaintedTableMatchesState(4, c.game, c.name, static_cast<std::uint32_t>(c.game) * 7919u + 17u,
+                                         "test_games_group4", [&] {
+        return c.describe();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(AllGames, Group4Soak, ::testing::ValuesIn(kGames),

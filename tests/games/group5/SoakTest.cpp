@@ -3,6 +3,7 @@
 // game checked after every event. VARDELIN_SOAK_EVENTS sets the events per game
 // (default 20000), VARDELIN_SOAK_SEED replays a seed a failure printed.
 #include "support/SoakTable.h"
+#include "support/SoakPaint.h"
 #include "Group5Soak.h"
 #include "Group5Play.h"
 #include "support/SoakProbe.h"
@@ -56,17 +57,10 @@ TEST_P(Group5Soak, ProbingLeavesTheRandomRunAsItWas)
 TEST_P(Group5Soak, PaintedTableMatchesState)
 {
     const soak::TGroup5Soak& e = GetParam();
-    if (const QString trace = soak::OpenPaintTrace(e.game); !trace.isEmpty())
-        GTEST_SKIP() << "an open paint trace: " << trace.toStdString();
-    const soak::TSoakOptions options = soak::PaintCheckOptions(
-        e.game, static_cast<std::uint32_t>(e.game) * 7919u + 17u, 3000,
-        QStringLiteral("bin/test_games_group5 --gtest_filter='*Soak*PaintedTableMatchesState*/%1'").arg(QLatin1String(e.name)));
-    CurrentGameId = e.game;
-    CurrentGroup = 5;
-    const soak::TSoakResult r = soak::RunSoak(options, soak::SoakGroup5(e));
-    ASSERT_TRUE(r.ok) << r.failure.toStdString();
-    soak::ExpectRunCoverage(options, r);
-    soak::ExpectPaintCoverage(options, r);
+    soak::ExpectPaintedTableMatchesState(5, e.game, e.name, static_cast<std::uint32_t>(e.game) * 7919u + 17u,
+                                         "test_games_group5", [&] {
+        return soak::SoakGroup5(e);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Landed, Group5Soak, ::testing::ValuesIn(soak::Group5SoakGames()),
