@@ -3,6 +3,7 @@
 // while the program stays small. Peak memory is measured in a fresh child process (this
 // test program run again on one disabled test), so no earlier test's peak counts.
 #include "platform/Http.h"
+#include "support/Sanitizer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -159,6 +160,9 @@ TEST(HttpFlood, DISABLED_ChildReadsChunkedFloods)
 
 TEST(HttpFlood, AGibibyteChunkedReplyFailsAtItsCapAndTheProgramStaysSmall)
 {
+#ifdef VARDELIN_ASAN
+    GTEST_SKIP() << "the address sanitizer's shadow memory and pace leave no size or time to bound";
+#endif
     QProcess child;
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),

@@ -1,16 +1,10 @@
 #include "platform/Memory.h"
+#include "support/Sanitizer.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VARDELIN_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VARDELIN_ASAN 1
-#endif
-#endif
 
 namespace {
 
