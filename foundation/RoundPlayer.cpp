@@ -1,6 +1,7 @@
 #include "foundation/RoundPlayer.h"
 
 #include "foundation/AccountClient.h"
+#include "foundation/Celebration.h"
 #include "foundation/ClubFile.h"
 #include "foundation/ClubPlayer.h"
 #include "foundation/EmptyTable.h"
@@ -72,8 +73,11 @@ bool BeginRoundPlayer()
     PassCount = 0;
     WorldPlace = 0;
     NewTotalScore = 0;
-    if (TakeRoundPlayer())
+    if (TakeRoundPlayer()) {
+        // The last game's balloons must not fly over the new deal, whatever way led here.
+        Celebration::StopWinBalloons();
         return true;
+    }
     ReturnToMenu();
     return false;
 }

@@ -20,7 +20,7 @@ bool TakeRoundPlayer();
 
 // The first step of every new deal (not a redeal): the round's counters cleared and the
 // player's entry taken before anything on the table changes, so a file error leaves the
-// menu as it was (ReturnToMenu, false).
+// menu as it was (ReturnToMenu, false); then the last game's celebration is ended.
 bool BeginRoundPlayer();
 
 // The 55-character club entry of the finished round.

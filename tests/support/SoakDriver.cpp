@@ -605,8 +605,6 @@ TSoakOptions PaintCheckOptions(int game, std::uint32_t seed, int events, const Q
 QString OpenPaintTrace(int game)
 {
     static const std::map<int, const char*> open = {
-        {12, "flights leave the classic sprite's corner pixels at their end (click and fly; the stock's deal in drag and drop)"},
-        {412, "the default seed's run never reaches a paint check at size 5 (its trace, the discard pile, is mended)"},
         {416, "a 3 px line in drag and drop"},
     };
     // VARDELIN_SOAK_PAINT_OPEN=1 runs them all the same, to see which are mended.

@@ -4,9 +4,12 @@
 
 #include "foundation/Celebration.h"
 #include "foundation/Scaling.h"
+#include "games/group4/Group4.h"
 #include "games/group4/Qyv_21_Monte.h"
 #include "games/kit/KitCursors.h"
+#include "support/SoakPaint.h"
 
+#include <QTimer>
 #include <array>
 
 namespace {
@@ -222,6 +225,27 @@ TEST_F(MontePlay, TheLastPairWins)
         ExpectRoundEnded(true);
         Celebration::StopWinBalloons();
     }
+}
+
+// A won game's balloons belong to that game: the next deal (the soak's, without the
+// menu between) starts with no celebration pending, so the table comes to rest.
+TEST_F(MontePlay, ANewDealAfterAWinLeavesNoBalloonsPending)
+{
+    Lay(Group4::MonteCarloBySuit, 0);
+    Put(5, 4, "9ч");
+    Put(6, 4, "2ч");
+    Paint();
+    Click(At(5, 4));
+    Click(At(6, 4));
+    ExpectRoundEnded(true);
+    ASSERT_TRUE(Celebration::WinBalloonsPending);
+    PlayerSlot = 6;
+    Group4::NewDeal4(false);
+    ASSERT_EQ(RoundActive, 1);
+    EXPECT_FALSE(Celebration::WinBalloonsPending);
+    EXPECT_FALSE(Celebration::BalloonsActive);
+    EXPECT_FALSE(Form1->Timer2->isActive());
+    EXPECT_TRUE(soak::TableAtRest());
 }
 
 TEST_F(MontePlay, DragsPairNeighboursAndSendRefusedCardsBack)
