@@ -607,7 +607,6 @@ QString OpenPaintTrace(int game)
     static const std::map<int, const char*> open = {
         {12, "flights leave the classic sprite's corner pixels at their end (click and fly; the stock's deal in drag and drop)"},
         {412, "the default seed's run never reaches a paint check at size 5 (its trace, the discard pile, is mended)"},
-        {416, "seeds 11 and 2718281: two rows over the King foundations stay in drag and drop (the rotation's trace over the Ace foundations is mended)"},
     };
     // VARDELIN_SOAK_PAINT_OPEN=1 runs them all the same, to see which are mended.
     if (qEnvironmentVariableIntValue("VARDELIN_SOAK_PAINT_OPEN") == 1)
