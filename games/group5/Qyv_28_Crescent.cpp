@@ -208,8 +208,11 @@ void RepaintNeighbours(int p)
         }
     } else {
         DrawInfoPanel5();
-        for (int f = 1; f <= 4; ++f)
-            RedrawFoundation5(f);
+        // A long pile travels down past the King foundations onto the Ace ones.
+        const QRect area = RotationArea(p);
+        for (int f = 1; f <= 8; ++f)
+            if (f <= 4 || area.intersects(QRect(FoundationPosX[f], FoundationPosY[f], CardWidth, CardHeight)))
+                RedrawFoundation5(f);
         return;
     }
     // The lowest side piles can reach into the info panel under the foundations.

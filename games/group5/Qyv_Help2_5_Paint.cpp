@@ -251,8 +251,8 @@ void RedrawColumn5(int A, int B)
             Clear(c, x - n * s - 40, y, n * s + W + 40, H);
         else if (p >= 12)
             Clear(c, x, y, n * s + W, H);
-        else
-            Clear(c, x, y, W, n * s + H);
+        else // a long pile's room ends where the King foundations start
+            Clear(c, x, y, W, std::min(n * s + H, FoundationPosY[1] - y));
         for (int k = 1; k <= 96; ++k) {
             if (!HoldsCard5(PileCards[p][k]))
                 continue;

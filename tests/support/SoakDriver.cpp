@@ -602,18 +602,6 @@ TSoakOptions PaintCheckOptions(int game, std::uint32_t seed, int events, const Q
     return options;
 }
 
-QString OpenPaintTrace(int game)
-{
-    static const std::map<int, const char*> open = {
-        {416, "a 3 px line in drag and drop"},
-    };
-    // VARDELIN_SOAK_PAINT_OPEN=1 runs them all the same, to see which are mended.
-    if (qEnvironmentVariableIntValue("VARDELIN_SOAK_PAINT_OPEN") == 1)
-        return {};
-    const auto i = open.find(game);
-    return i == open.end() ? QString() : QString::fromLatin1(i->second);
-}
-
 void ExpectPaintCoverage(const TSoakOptions& options, const TSoakResult& r)
 {
     for (int size : options.windowSizes)

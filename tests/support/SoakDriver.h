@@ -163,10 +163,6 @@ TSoakOptions RunOptions(int game, std::uint32_t seed, int events, int dealShare,
 // them) from VARDELIN_SOAK_SEED or `seed`, at window sizes 1 and 5 in the three move
 // modes, checked at every few quiet points.
 TSoakOptions PaintCheckOptions(int game, std::uint32_t seed, int events, const QString& replay);
-// Games whose paint check still finds a trace that is not mended yet (each reported with
-// its seed, mode, size and rectangle); their PaintedTableMatchesState test is skipped,
-// naming the trace, until it is mended (VARDELIN_SOAK_PAINT_OPEN=1 runs them all).
-QString OpenPaintTrace(int game);
 // Beside ExpectRunCoverage's checks: the paint check ran in every move mode at every
 // window size of the run.
 void ExpectPaintCoverage(const TSoakOptions& options, const TSoakResult& r);

@@ -136,8 +136,6 @@ QString PaintedTableMatchesState(const TSoakGame& game)
 void ExpectPaintedTableMatchesState(int group, int game, const char* name, std::uint32_t seed,
                                     const char* binary, const std::function<TSoakGame()>& describe)
 {
-    if (const QString trace = OpenPaintTrace(game); !trace.isEmpty())
-        GTEST_SKIP() << "an open paint trace: " << trace.toStdString();
     const TSoakOptions options = PaintCheckOptions(
         game, seed, 3000,
         QStringLiteral("bin/%1 --gtest_filter='*Soak*PaintedTableMatchesState*/%2'")

@@ -33,9 +33,9 @@ bool TableAtRest();
 QString PaintedTableMatchesState(const TSoakGame& game);
 
 // The paint check's run of one game of a group's soak test: three deals a window size,
-// one a move mode, at sizes 1 and 5. Skipped while the game's trace is open; fails with
-// where the table differs and how to replay it (`binary` is the group's test program).
-// The game's description is made once the game is the current one: some read it.
+// one a move mode, at sizes 1 and 5; fails with where the table differs and how to
+// replay it (`binary` is the group's test program). The game's description is made once
+// the game is the current one: some read it.
 void ExpectPaintedTableMatchesState(int group, int game, const char* name, std::uint32_t seed,
                                     const char* binary, const std::function<TSoakGame()>& describe);
 

@@ -231,8 +231,6 @@ TEST_F(BookSoak, RandomPlayKeepsThePackWholeAndTheTableConsistent)
 // three move modes at window sizes 1 and 5.
 TEST_F(BookSoak, PaintedTableMatchesState)
 {
-    if (const QString trace = soak::OpenPaintTrace(Group4::Book); !trace.isEmpty())
-        GTEST_SKIP() << "an open paint trace: " << trace.toStdString();
     const soak::TSoakOptions options = soak::PaintCheckOptions(
         Group4::Book, 18u * 7919u + 17u, 3000,
         QStringLiteral("bin/test_games_group4 --gtest_filter='BookSoak.PaintedTableMatchesState'"));

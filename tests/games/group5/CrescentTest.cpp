@@ -77,6 +77,52 @@ TEST_F(CrescentPlay, ARotationBringsEveryBottomCardToTheTop)
     EXPECT_EQ(Text(Difference(shown, Shown())), "none");
 }
 
+// A long pile of the upper row rotates through the room over the Ace foundations: every
+// foundation it passed is as a fresh paint draws it.
+TEST_F(CrescentPlay, ARotatingUpperPileLeavesTheFoundationsUnderItAsAFreshPaint)
+{
+    const std::vector<const char*> cards = {"2ч", "3ч", "4ч", "5ч", "6ч", "7ч", "8ч"};
+    for (int p = 6; p <= 11; ++p)
+        for (int n = 3; n <= 7; ++n) {
+            SCOPED_TRACE(testing::Message() << "pile " << p << ", " << n << " cards");
+            Deal(2, OpenCrescent);
+            Bare();
+            g5test::SetPile(p, {});
+            for (int k = 0; k < n; ++k)
+                LayOnPile5(p, {g5test::Cd(cards[k]), g5test::ValueOf(g5test::Cd(cards[k]))});
+            for (int q = 1; q <= 16; ++q)
+                ColumnStep[q] = CrescentFanStep(q);
+            PaintTable5();
+            RoundEnd::Button8Click(*Form1);
+            const QImage live = Shown().copy();
+            PaintTable5();
+            EXPECT_EQ(Text(Difference(live, Shown())), "none");
+        }
+}
+
+// An upper pile repainted clears only its own room: a squeezed pile of four cards would
+// otherwise take the top rows off the King foundations (and a fresh paint would hide it).
+TEST_F(CrescentPlay, AnUpperPileRepaintedLeavesTheKingFoundationsWhole)
+{
+    const std::vector<const char*> cards = {"2ч", "3ч", "4ч", "5ч", "6ч", "7ч", "8ч"};
+    for (int p = 6; p <= 11; ++p)
+        for (int n = 3; n <= 7; ++n) {
+            SCOPED_TRACE(testing::Message() << "pile " << p << ", " << n << " cards");
+            Deal(2, OpenCrescent);
+            Bare();
+            g5test::SetPile(p, {});
+            for (int k = 0; k < n; ++k)
+                LayOnPile5(p, {g5test::Cd(cards[k]), g5test::ValueOf(g5test::Cd(cards[k]))});
+            ColumnStep[p] = CrescentFanStep(p);
+            PaintTable5();
+            RedrawColumn5(p, 0);
+            const QImage live = Shown().copy();
+            for (int f = 1; f <= 8; ++f)
+                RedrawFoundation5(f);
+            EXPECT_EQ(Text(Difference(live, Shown())), "none");
+        }
+}
+
 TEST_F(CrescentPlay, FramesAreThinnedByTheClassicCardMode)
 {
     Deal(2);
