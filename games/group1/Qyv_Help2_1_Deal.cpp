@@ -252,11 +252,8 @@ void RedrawPiles1()
 
 void PaintTable1()
 {
-    auto* table = Kit::TableImage();
-    if (!table)
+    if (!Kit::ClearedTableImage())
         return;
-    if (!CardPictures::TableBackground.isNull())
-        table->canvas().draw(0, 0, CardPictures::TableBackground);
     RedrawPiles1();
     Kit::RedrawSelectionFrames();
     DrawInfoPanel1();

@@ -255,11 +255,8 @@ void DealTable2()
 
 void PaintTable2()
 {
-    auto* table = Kit::TableImage();
-    if (!table)
+    if (!Kit::ClearedTableImage())
         return;
-    if (!CardPictures::TableBackground.isNull())
-        table->canvas().draw(0, 0, CardPictures::TableBackground);
     const int game = CurrentGameId;
     if (IsTulipFamily(game)) {
         PaintTulip(); // marks its selected card itself

@@ -114,11 +114,8 @@ void RedrawPiles3()
 
 void PaintTable3()
 {
-    auto* table = Kit::TableImage();
-    if (!table)
+    if (!Kit::ClearedTableImage())
         return;
-    if (!CardPictures::TableBackground.isNull())
-        table->canvas().draw(0, 0, CardPictures::TableBackground);
     RedrawPiles3();
     Kit::RedrawSelectionFrames();
     if (CurrentGameId == PictureGallery)

@@ -207,11 +207,8 @@ void PaintDeal(int game)
 
 void PaintTable4()
 {
-    auto* table = Kit::TableImage();
-    if (!table)
+    if (!Kit::ClearedTableImage())
         return;
-    if (!CardPictures::TableBackground.isNull())
-        table->canvas().draw(0, 0, CardPictures::TableBackground);
     PaintDeal(CurrentGameId);
     Kit::RedrawSelectionFrames();
 }

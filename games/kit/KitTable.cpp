@@ -14,6 +14,14 @@ platform::PictureControl* TableImage()
     return Form1 ? Form1->ImageStol : nullptr;
 }
 
+platform::PictureControl* ClearedTableImage()
+{
+    auto* table = TableImage();
+    if (table && !CardPictures::TableBackground.isNull())
+        table->canvas().draw(0, 0, CardPictures::TableBackground);
+    return table;
+}
+
 void RestoreBackground(platform::Canvas& canvas, int x, int y, int w, int h)
 {
     const QImage& bg = CardPictures::TableBackground;

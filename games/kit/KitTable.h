@@ -11,6 +11,10 @@ namespace Kit {
 // The main window's table image; null without a window.
 platform::PictureControl* TableImage();
 
+// The table image with the table's background drawn over all of it, to paint a whole
+// table on; null without a window.
+platform::PictureControl* ClearedTableImage();
+
 // Puts the table's background back over a rectangle of the table's canvas (nothing for an
 // empty rectangle or without a background).
 void RestoreBackground(platform::Canvas& canvas, int x, int y, int w, int h);
