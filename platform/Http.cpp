@@ -1,20 +1,20 @@
 #include "platform/Http.h"
 
 #include "platform/Cp1251.h"
+#include "platform/HttpReplyReader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QIODevice>
-#include <QNetworkAccessManager>
 #include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
+#include <QSslSocket>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
 #include <algorithm>
+#include <memory>
 
 namespace platform {
 
@@ -46,7 +46,190 @@ public:
 
 namespace {
 
-class QtTransport final : public HttpTransport {
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// One exchange on one connection, read in this thread: the socket takes no more from the
+// network than HttpReadAheadBytes until the program has read what it holds, so a sender
+// faster than the program waits in the network, not in memory.
+class Exchange {
+public:
+    struct Outcome {
+        int status = 0;
+        QByteArray location;   // of a redirect
+        QString error;         // empty: the reply arrived whole
+        bool timedOut = false;
+        bool tooLarge = false;
+        bool sinkFailed = false;
+    };
+
+    // The final reply's body goes to the request's sink, or else to body.
+    Exchange(const QUrl& url, const QByteArray& method, const HttpRequest& request, qint64 cap, QByteArray& body)
+        : url_(url), method_(method), request_(request), cap_(cap), body_(body)
+    {
+    }
+
+    Outcome run(int timeoutMs)
+    {
+        const bool secure = url_.scheme() == QLatin1String("https");
+        std::unique_ptr<QTcpSocket> socket;
+        if (secure) {
+#if QT_CONFIG(ssl)
+            if (QSslSocket::supportsSsl())
+                socket = std::make_unique<QSslSocket>();
+#endif
+            if (!socket) {
+                out_.error = QStringLiteral("secure connections are not available");
+                return out_;
+            }
+        } else {
+            socket = std::make_unique<QTcpSocket>();
+        }
+        socket->setProxy(QNetworkProxy::NoProxy);
+        socket->setReadBufferSize(HttpReadAheadBytes);
+
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        bool finished = false;
+        auto finish = [&] {
+            finished = true;
+            loop.quit();
+        };
+        QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+            out_.timedOut = true;
+            finish();
+        });
+        auto sendRequest = [&] { socket->write(requestBytes()); };
+        const HttpReplyReader::BodySink sink = [this](const char* data, qsizetype size) { return deliver(data, size); };
+        auto take = [&] {
+            char block[16 * 1024];
+            while (!finished && socket->bytesAvailable() > 0) {
+                const qint64 n = socket->read(block, sizeof block);
+                if (n <= 0)
+                    break;
+                if (!reader_.feed(block, qsizetype(n), sink) || reader_.done()) {
+                    finish();
+                    return;
+                }
+                if (reader_.headComplete() && reader_.contentLength() > cap_ && !followsRedirect()) {
+                    out_.tooLarge = true;
+                    finish();
+                    return;
+                }
+            }
+        };
+        auto closedByPeer = [&] {
+            if (finished)
+                return;
+            take();
+            if (finished)
+                return;
+            reader_.closed();
+            finish();
+        };
+#if QT_CONFIG(ssl)
+        if (secure)
+            QObject::connect(static_cast<QSslSocket*>(socket.get()), &QSslSocket::encrypted, &loop, sendRequest);
+        else
+#endif
+            QObject::connect(socket.get(), &QTcpSocket::connected, &loop, sendRequest);
+        QObject::connect(socket.get(), &QTcpSocket::readyRead, &loop, take);
+        QObject::connect(socket.get(), &QTcpSocket::disconnected, &loop, closedByPeer);
+        QObject::connect(socket.get(), &QTcpSocket::errorOccurred, &loop, [&](QAbstractSocket::SocketError e) {
+            if (e == QAbstractSocket::RemoteHostClosedError)
+                return closedByPeer();
+            if (!finished && out_.error.isEmpty())
+                out_.error = socket->errorString();
+            finish();
+        });
+
+        const quint16 port = quint16(url_.port(secure ? 443 : 80));
+        timer.start(std::max(1, timeoutMs));
+#if QT_CONFIG(ssl)
+        if (secure)
+            static_cast<QSslSocket*>(socket.get())->connectToHostEncrypted(url_.host(), port);
+        else
+#endif
+            socket->connectToHost(url_.host(), port);
+        if (!finished)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        timer.stop();
+        socket->disconnect();
+        socket->abort();
+
+        out_.status = reader_.status();
+        if (followsRedirect())
+            out_.location = reader_.header("Location");
+        if (out_.timedOut || out_.tooLarge || out_.sinkFailed)
+            out_.status = 0;
+        else if (out_.error.isEmpty() && !reader_.done())
+            out_.error = reader_.error().isEmpty() ? QStringLiteral("reply cut short") : reader_.error();
+        return out_;
+    }
+
+private:
+    // A redirect the transport follows: its body is nobody's.
+    bool followsRedirect() const { return isRedirect(reader_.status()) && !reader_.header("Location").isEmpty(); }
+
+    QByteArray requestBytes() const
+    {
+        QByteArray target = url_.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+        if (target.isEmpty() || target[0] != '/')
+            target.prepend('/');
+        QByteArray host = url_.host(QUrl::FullyEncoded).toLatin1();
+        if (host.contains(':'))
+            host = '[' + host + ']';
+        if (url_.port() > 0)
+            host += ':' + QByteArray::number(url_.port());
+        const bool post = method_ == "POST";
+        QByteArray head = method_ + ' ' + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
+        head += "User-Agent: " +
+                (request_.options.userAgent.isEmpty() ? QByteArray("Mozilla/5.0") : request_.options.userAgent) + "\r\n";
+        head += "Accept: text/html, */*\r\nConnection: close\r\n";
+        if (post) {
+            if (!request_.contentType.isEmpty())
+                head += "Content-Type: " + request_.contentType + "\r\n";
+            head += "Content-Length: " + QByteArray::number(request_.body.size()) + "\r\n";
+        }
+        head += "\r\n";
+        return post ? head + request_.body : head;
+    }
+
+    // Every body byte is counted as it arrives, so a reply past the cap ends at once.
+    bool deliver(const char* data, qsizetype size)
+    {
+        received_ += size;
+        if (received_ > cap_) {
+            out_.tooLarge = true;
+            return false;
+        }
+        if (followsRedirect())
+            return true;
+        if (QIODevice* const sink = request_.options.sink) {
+            if (sink->write(data, size) != size) {
+                out_.sinkFailed = true;
+                return false;
+            }
+            return true;
+        }
+        body_.append(data, size);
+        return true;
+    }
+
+    QUrl url_;
+    QByteArray method_;
+    const HttpRequest& request_;
+    qint64 cap_;
+    QByteArray& body_;
+    HttpReplyReader reader_;
+    qint64 received_ = 0;
+    Outcome out_;
+};
+
+class SocketTransport final : public HttpTransport {
 public:
     HttpResult perform(const HttpRequest& request) override
     {
@@ -64,15 +247,10 @@ public:
     }
 
 private:
-    QNetworkAccessManager* manager()
+    static bool usableUrl(const QUrl& url)
     {
-        // One client for the program's life, so cookies carry over from request to
-        // request; it dies with the application object.
-        if (!manager_) {
-            manager_ = new QNetworkAccessManager(QCoreApplication::instance());
-            manager_->setProxy(QNetworkProxy::NoProxy);
-        }
-        return manager_;
+        return url.isValid() && !url.host().isEmpty() &&
+               (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
     }
 
     HttpResult run(const HttpRequest& request)
@@ -82,15 +260,11 @@ private:
             result.error = QStringLiteral("no application object");
             return result;
         }
-        const QUrl url(request.url);
-        if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+        QUrl url(request.url);
+        if (!usableUrl(url)) {
             result.error = QStringLiteral("bad address");
             return result;
         }
-        QNetworkRequest req(url);
-        if (!request.options.userAgent.isEmpty())
-            req.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(request.options.userAgent));
-        req.setRawHeader("Accept", "text/html, */*");
         int timeout = request.options.timeoutMs > 0 ? request.options.timeoutMs : HttpDefaultTimeoutMs;
         if (HttpSharedTimeoutAccess::active()) {
             timeout = std::min(timeout, HttpSharedTimeoutAccess::remaining());
@@ -99,125 +273,64 @@ private:
                 return result;
             }
         }
-        req.setTransferTimeout(timeout);
         const qint64 cap = request.options.maxReplyBytes > 0 ? request.options.maxReplyBytes : HttpMaxReplyBytes;
         QElapsedTimer clock;
         clock.start();
 
-        QNetworkReply* reply = nullptr;
-        if (request.method == HttpRequest::Method::Get) {
-            reply = manager()->get(req);
-        } else {
-            if (!request.contentType.isEmpty())
-                req.setHeader(QNetworkRequest::ContentTypeHeader, QString::fromLatin1(request.contentType));
-            reply = manager()->post(req, request.body);
-        }
-        QPointer<QNetworkReply> guard(reply);
-
-        // The whole exchange, not only each silence, is bounded by the time-out.
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        bool timedOut = false;
-        QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-            timedOut = true;
-            if (guard)
-                guard->abort();
-            loop.quit();
-        });
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        // The transport reads ahead only so far; every byte is counted here as it
-        // arrives, so a reply past the cap ends at once, chunked or not, and a fast
-        // sender cannot fill memory faster than this loop takes it.
-        reply->setReadBufferSize(HttpReadAheadBytes);
-        // The network thread takes the limit only once its side of the reply exists, which
-        // for a request with a body can be after the reply has begun: say it again until
-        // the first bytes arrive.
-        QTimer restate;
-        QObject::connect(&restate, &QTimer::timeout, &loop, [&] {
-            if (guard)
-                guard->setReadBufferSize(HttpReadAheadBytes);
-        });
-        restate.start(1);
+        QByteArray method = request.method == HttpRequest::Method::Get ? "GET" : "POST";
+        HttpRequest hop = request;
         QByteArray body;
-        QIODevice* const sink = request.options.sink;
-        qint64 received = 0;
-        bool tooLarge = false;
-        bool sinkFailed = false;
-        auto stop = [&] {
-            if (guard)
-                guard->abort();
-        };
-        auto drain = [&] {
-            if (restate.isActive()) {
-                restate.stop();
-                if (guard)
-                    guard->setReadBufferSize(HttpReadAheadBytes);
+        Exchange::Outcome out;
+        for (int redirects = 0;; ++redirects) {
+            // The whole exchange, redirects included, is bounded by the time-out.
+            const qint64 left = timeout - clock.elapsed();
+            if (left <= 0) {
+                out = {};
+                out.timedOut = true;
+                break;
             }
-            while (guard && !tooLarge && !sinkFailed && guard->bytesAvailable() > 0) {
-                const QByteArray part = guard->read(std::min<qint64>(guard->bytesAvailable(), HttpReadAheadBytes));
-                if (part.isEmpty())
-                    break;
-                received += part.size();
-                if (received > cap) {
-                    tooLarge = true;
-                    stop();
-                } else if (sink) {
-                    if (sink->write(part) != part.size()) {
-                        sinkFailed = true;
-                        stop();
-                    }
-                } else {
-                    body.append(part);
-                }
+            body.clear();
+            out = Exchange(url, method, hop, cap, body).run(int(left));
+            if (out.location.isEmpty())
+                break;
+            const QUrl next = url.resolved(QUrl::fromEncoded(out.location));
+            // Never from a secure address to a plain one, and never for ever.
+            if (redirects >= MaxRedirects || !usableUrl(next) ||
+                (url.scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https"))) {
+                out.error = QStringLiteral("redirect refused");
+                break;
             }
-        };
-        QObject::connect(reply, &QNetworkReply::readyRead, &loop, drain);
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
-            if (guard && guard->header(QNetworkRequest::ContentLengthHeader).toLongLong() > cap && !tooLarge) {
-                tooLarge = true;
-                stop();
+            // As browsers do: a form posted to a moved page is fetched there, not posted again.
+            if (method == "POST" && out.status != 307 && out.status != 308) {
+                method = "GET";
+                hop.body.clear();
+                hop.contentType.clear();
             }
-        });
-        timer.start(timeout);
-        if (!reply->isFinished())
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-        timer.stop();
-        restate.stop();
-        drain();
-        // A timer may fire a little early: a request that ran out spent all it had.
-        HttpSharedTimeoutAccess::spend(timedOut ? std::max<qint64>(clock.elapsed(), timeout) : clock.elapsed());
-
-        if (!guard) {
-            result.error = QStringLiteral("request lost");
-            return result;
+            url = next;
         }
-        result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (tooLarge) {
+        // A timer may fire a little early: a request that ran out spent all it had.
+        HttpSharedTimeoutAccess::spend(out.timedOut ? std::max<qint64>(clock.elapsed(), timeout) : clock.elapsed());
+
+        result.status = out.status;
+        if (out.tooLarge) {
             result.error = QStringLiteral("reply too large");
-            result.status = 0;
-        } else if (sinkFailed) {
+        } else if (out.sinkFailed) {
             result.error = QStringLiteral("could not store the reply");
-            result.status = 0;
-        } else if (timedOut || reply->error() == QNetworkReply::OperationCanceledError ||
-            reply->error() == QNetworkReply::TimeoutError) {
+        } else if (out.timedOut) {
             result.error = QStringLiteral("time-out");
-            result.status = 0;
         } else {
             result.body = std::move(body);
-            if (reply->error() != QNetworkReply::NoError)
-                result.error = reply->errorString();
+            if (!out.error.isEmpty())
+                result.error = out.error;
             else if (result.status < 200 || result.status > 299)
                 result.error = QStringLiteral("HTTP status %1").arg(result.status);
             else
                 result.ok = true;
         }
-        // Finished and out of its signals: nothing else refers to it.
-        delete reply;
         return result;
     }
 
-    QPointer<QNetworkAccessManager> manager_;
+    static constexpr int MaxRedirects = 10;
 };
 
 HttpTransport* g_testTransport = nullptr;
@@ -251,7 +364,7 @@ QByteArray percentEncode(const QString& text)
 
 HttpTransport& httpTransport()
 {
-    static QtTransport real;
+    static SocketTransport real;
     return g_testTransport ? *g_testTransport : real;
 }
 

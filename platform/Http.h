@@ -78,7 +78,7 @@ public:
     virtual HttpResult perform(const HttpRequest& request) = 0;
 };
 
-// The transport in use (the real one runs on QNetworkAccessManager).
+// The transport in use (the real one speaks HTTP/1.1 on a socket read in this thread).
 HttpTransport& httpTransport();
 // Test hook: nullptr returns to the real transport. The caller keeps ownership.
 void setHttpTransportForTest(HttpTransport* t);

@@ -158,11 +158,7 @@ TEST(HttpFlood, DISABLED_ChildReadsChunkedFloods)
     std::fflush(stdout);
 }
 
-// Not run by default: the bound holds in a quiet run (peak 33 MB) but not yet on a loaded
-// machine, where the network thread can read far ahead before the transport's limit reaches
-// it (peaks of 200-630 MB seen under a full parallel test run). Run it with
-// --gtest_also_run_disabled_tests.
-TEST(HttpFlood, DISABLED_AGibibyteChunkedReplyFailsAtItsCapAndTheProgramStaysSmall)
+TEST(HttpFlood, AGibibyteChunkedReplyFailsAtItsCapAndTheProgramStaysSmall)
 {
 #ifdef VARDELIN_ASAN
     GTEST_SKIP() << "the address sanitizer's shadow memory and pace leave no size or time to bound";

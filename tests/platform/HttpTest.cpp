@@ -1,6 +1,9 @@
 #include "platform/Http.h"
 #include "support/LoopbackServer.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using platform::HttpFormFields;
@@ -230,6 +233,82 @@ TEST(HttpTest, NoListenerFailsAtOnceInsteadOfWaitingForTheTimeOut)
     EXPECT_FALSE(r.ok);
     // A refused connection, not the time-out, ended the request.
     EXPECT_NE(r.error, "time-out");
+}
+
+namespace {
+// Answers every request with the same bytes as they stand, written in small pieces with a
+// pause between them, then closes: replies the loopback server does not make.
+class RawReplyServer : public QObject {
+public:
+    explicit RawReplyServer(QByteArray reply) : reply_(std::move(reply))
+    {
+        server_.listen(QHostAddress::LocalHost);
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                s->setParent(this);
+                connect(s, &QTcpSocket::readyRead, this, [this, s] {
+                    head_ += s->readAll();
+                    if (head_.contains("\r\n\r\n"))
+                        writeFrom(s, 0);
+                });
+            }
+        });
+    }
+    QString url(const char* path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path); }
+    QByteArray head_;
+
+private:
+    void writeFrom(QTcpSocket* s, qsizetype at)
+    {
+        if (at >= reply_.size()) {
+            s->disconnectFromHost();
+            return;
+        }
+        s->write(reply_.mid(at, 7));
+        QTimer::singleShot(1, s, [this, s, at] { writeFrom(s, at + 7); });
+    }
+    QTcpServer server_;
+    QByteArray reply_;
+};
+} // namespace
+
+TEST(HttpTest, AChunkedReplyInSmallPiecesArrivesWholeAndACutOneFails)
+{
+    RawReplyServer chunked("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                           "5\r\n$ok$ \r\n1a;ext=1\r\nabcdefghijklmnopqrstuvwxyz\r\n0\r\n\r\n");
+    auto r = platform::httpGet(chunked.url("/status.txt"));
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.body, "$ok$ abcdefghijklmnopqrstuvwxyz");
+    EXPECT_TRUE(chunked.head_.startsWith("GET /status.txt HTTP/1.1\r\n"));
+    EXPECT_TRUE(chunked.head_.contains("\r\nHost: 127.0.0.1:"));
+
+    RawReplyServer cut("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly part of it");
+    r = platform::httpGet(cut.url("/photo.jpg"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+
+    RawReplyServer garbage("220 mail.example ESMTP ready\r\n\r\n");
+    r = platform::httpGet(garbage.url("/"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(HttpTest, AFormPostedToAMovedPageIsFetchedThere)
+{
+    LoopbackServer server;
+    server.setPage("/new/acc.php", "$ok$");
+    server.setRedirect("/acc.php", server.url("/new/acc.php").toLatin1());
+    const auto r = platform::httpPostForm(server.url("/acc.php"), {{"nick", "Bob"}});
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.body, "$ok$");
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests()[1].method, "GET");
+
+    // A redirect loop ends as a failure, not a hang.
+    server.setRedirect("/loop", server.url("/loop").toLatin1());
+    const auto loop = platform::httpGet(server.url("/loop"));
+    EXPECT_FALSE(loop.ok);
+    EXPECT_LE(server.requests().size(), 2 + 11);
 }
 
 namespace {
