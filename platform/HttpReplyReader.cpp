@@ -190,18 +190,24 @@ bool HttpReplyReader::feed(const char* data, qsizetype size, const BodySink& sin
     return state_ != State::Failed;
 }
 
+qsizetype HttpReplyReader::handOnCounted(const char* data, qsizetype size, const BodySink& sink)
+{
+    const qsizetype take = qsizetype(std::min<qint64>(size, remaining_));
+    if (!sink(data, take)) {
+        state_ = State::Failed;
+        return -1;
+    }
+    remaining_ -= take;
+    taken_ += take;
+    return take;
+}
+
 qsizetype HttpReplyReader::feedBody(const char* data, qsizetype size, const BodySink& sink)
 {
     switch (bodyMode_) {
     case BodyMode::Length: {
-        const qsizetype take = qsizetype(std::min<qint64>(size, remaining_));
-        if (!sink(data, take)) {
-            state_ = State::Failed;
-            return -1;
-        }
-        remaining_ -= take;
-        taken_ += take;
-        if (remaining_ == 0)
+        const qsizetype take = handOnCounted(data, size, sink);
+        if (take >= 0 && remaining_ == 0)
             state_ = State::Done;
         return take;
     }
@@ -259,14 +265,8 @@ qsizetype HttpReplyReader::feedChunked(const char* data, qsizetype size, const B
         return used;
     }
     case ChunkStep::Data: {
-        const qsizetype take = qsizetype(std::min<qint64>(size, remaining_));
-        if (!sink(data, take)) {
-            state_ = State::Failed;
-            return -1;
-        }
-        remaining_ -= take;
-        taken_ += take;
-        if (remaining_ == 0)
+        const qsizetype take = handOnCounted(data, size, sink);
+        if (take >= 0 && remaining_ == 0)
             chunkStep_ = ChunkStep::DataEnd;
         return take;
     }

@@ -51,6 +51,8 @@ private:
     bool parseHead(const QByteArray& head);
     // Returns how many bytes of data it used, or -1 when the reply failed or the sink refused.
     qsizetype feedBody(const char* data, qsizetype size, const BodySink& sink);
+    // Hands on what is left of the body or chunk in hand (remaining_); -1 when refused.
+    qsizetype handOnCounted(const char* data, qsizetype size, const BodySink& sink);
     qsizetype feedChunked(const char* data, qsizetype size, const BodySink& sink);
     // Takes one line of a chunked body into line_; true when the line is whole.
     bool takeLine(const char* data, qsizetype size, qsizetype& used);
