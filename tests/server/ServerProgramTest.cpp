@@ -107,6 +107,13 @@ public:
     QProcess process;
 };
 
+// A server on a free port with a new store in dir.
+QStringList onFreshStore(const QTemporaryDir& dir, const QStringList& more = {})
+{
+    return QStringList{QStringLiteral("--port"), QStringLiteral("0")} + more +
+           QStringList{QStringLiteral("--db"), dir.filePath(QStringLiteral("online.sqlite"))};
+}
+
 int port(const QString& base)
 {
     return base.mid(base.lastIndexOf(QLatin1Char(':')) + 1).toInt();
@@ -235,8 +242,7 @@ TEST(ServerProgram, KeepsItsStateAcrossARestart)
 TEST(ServerProgram, MemoryStaysBoundedUnderFourHundredPostsOfOneMebibyte)
 {
     QTemporaryDir dir;
-    ServerProgram server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
-                          dir.filePath(QStringLiteral("online.sqlite"))});
+    ServerProgram server(onFreshStore(dir));
     const QString base = server.base();
     ASSERT_FALSE(base.isEmpty());
     ASSERT_EQ(post(base + "/acc.php", "label1=0"), QByteArray("$0$"));
@@ -343,8 +349,7 @@ TEST(ServerProgram, AnnounceGivesNoNumberPastWhatAClientCanFollow)
 TEST(ServerProgram, TheLogPrintsTheRequestLineEscaped)
 {
     QTemporaryDir dir;
-    ServerProgram server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--log"), QStringLiteral("--db"),
-                          dir.filePath(QStringLiteral("online.sqlite"))});
+    ServerProgram server(onFreshStore(dir, {QStringLiteral("--log")}));
     const QString base = server.base();
     ASSERT_FALSE(base.isEmpty());
     const QByteArray reply = rawExchange(port(base), "GET /a\x1b[2J\rforged\x7f\xe9\\ HTTP/1.1\r\n\r\n");
@@ -364,8 +369,7 @@ TEST(ServerProgram, TheLogPrintsTheRequestLineEscaped)
 TEST(ServerProgram, AnswersOtherRequestsWhileWrongPasswordsAreChecked)
 {
     QTemporaryDir dir;
-    ServerProgram server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
-                          dir.filePath(QStringLiteral("online.sqlite"))});
+    ServerProgram server(onFreshStore(dir));
     const QString base = server.base();
     ASSERT_FALSE(base.isEmpty());
     ASSERT_EQ(post(base + "/acc.php", Registration), QByteArray("ok"));
@@ -426,8 +430,7 @@ QByteArray receivedOn(int fd, int waitMs = 2000)
 TEST(ServerProgram, AClientStillSendingARefusedBodyReadsItsAnswer)
 {
     QTemporaryDir dir;
-    ServerProgram server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
-                          dir.filePath(QStringLiteral("online.sqlite"))});
+    ServerProgram server(onFreshStore(dir));
     const QString base = server.base();
     ASSERT_FALSE(base.isEmpty());
     // Far more than the page takes, and more than the system's buffers hold: refused
@@ -446,8 +449,7 @@ TEST(ServerProgram, AClientStillSendingARefusedBodyReadsItsAnswer)
 TEST(ServerProgram, AllConnectionsTogetherHoldABoundedNumberOfBytes)
 {
     QTemporaryDir dir;
-    ServerProgram server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
-                          dir.filePath(QStringLiteral("online.sqlite"))});
+    ServerProgram server(onFreshStore(dir));
     const QString base = server.base();
     ASSERT_FALSE(base.isEmpty());
     ASSERT_EQ(post(base + "/acc.php", "label1=0"), QByteArray("$0$"));
@@ -551,8 +553,9 @@ TEST(ServerProgram, ADatabaseInAReadOnlyFolderOrFileServesReads)
             ASSERT_TRUE(store.addMember(old));
         }
         ASSERT_TRUE(QFile::setPermissions(db, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        if (c.folder)
+        if (c.folder) {
             ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::Permissions(0x5555)));
+        }
         ServerProgram server({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), db}, {0, true});
         const QString base = server.base();
         ASSERT_FALSE(base.isEmpty()) << c.what << ": " << server.process.readAllStandardError().toStdString();
