@@ -6,6 +6,7 @@
 // passwords, and the cost of one password check alone.
 #include "bench/BenchApplication.h"
 #include "server/Password.h"
+#include "tests/support/LoopbackSockets.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,33 +34,7 @@ constexpr int Clients = 50;
 // own, so the server's allowance of key derivations per address applies to each apart).
 QByteArray exchange(quint16 port, const QByteArray& request, quint32 from = 0)
 {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return {};
-    if (from) {
-        sockaddr_in local{};
-        local.sin_family = AF_INET;
-        local.sin_addr.s_addr = htonl(from);
-        if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
-            ::close(fd);
-            return {};
-        }
-    }
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    timeval t{10, 0};
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
-    QByteArray reply;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) == request.size()) {
-        char buf[4096];
-        for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;)
-            reply.append(buf, n);
-    }
-    ::close(fd);
-    return reply;
+    return testsupport::exchangeLoopback(port, request, from, 10);
 }
 
 QByteArray post(const char* path, const QByteArray& body)

@@ -5,6 +5,7 @@
 #include "platform/Http.h"
 #include "server/Store.h"
 #include "server/Protocol.h"
+#include "support/LoopbackSockets.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -26,6 +27,9 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+using testsupport::connectLoopback;
+using testsupport::exchangeLoopback;
 
 namespace {
 
@@ -119,59 +123,6 @@ int port(const QString& base)
     return base.mid(base.lastIndexOf(QLatin1Char(':')) + 1).toInt();
 }
 
-// from: the loopback address the connection comes from (127.0.0.x stands for another
-// machine); 0 leaves it to the system.
-int connectTo(int port, bool blocking, int waitSeconds = 5, quint32 from = 0)
-{
-    const int fd = socket(AF_INET, SOCK_STREAM | (blocking ? 0 : SOCK_NONBLOCK), 0);
-    if (fd < 0)
-        return -1;
-    if (from) {
-        sockaddr_in local{};
-        local.sin_family = AF_INET;
-        local.sin_addr.s_addr = htonl(from);
-        if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
-            ::close(fd);
-            return -1;
-        }
-    }
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(quint16(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (blocking) {
-        timeval t{waitSeconds, 0};
-        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
-        setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &t, sizeof t);
-    }
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 && errno != EINPROGRESS) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// Sends a whole request over a plain blocking socket and reads what comes back until
-// the server closes; a server that hangs up early leaves the reply short.
-QByteArray rawExchange(int port, const QByteArray& request, quint32 from = 0)
-{
-    const int fd = connectTo(port, true, 5, from);
-    if (fd < 0)
-        return {};
-    for (qsizetype sent = 0; sent < request.size();) {
-        const ssize_t n = ::send(fd, request.constData() + sent, size_t(request.size() - sent), MSG_NOSIGNAL);
-        if (n <= 0)
-            break;
-        sent += n;
-    }
-    QByteArray reply;
-    char buf[4096];
-    for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;)
-        reply.append(buf, n);
-    ::close(fd);
-    return reply;
-}
-
 // Raises this process's descriptor limit so far; false when the hard limit is lower.
 bool allowDescriptors(rlim_t wanted)
 {
@@ -252,7 +203,7 @@ TEST(ServerProgram, MemoryStaysBoundedUnderFourHundredPostsOfOneMebibyte)
     for (int i = 0; i < 400; ++i) {
         // Half to a page nobody serves, half to the one page that takes a mebibyte.
         const QByteArray path = i % 2 ? "/upload.php" : "/nothing.php";
-        rawExchange(port(base), "POST " + path + " HTTP/1.1\r\nContent-Type: text/plain\r\nContent-Length: " +
+        exchangeLoopback(port(base), "POST " + path + " HTTP/1.1\r\nContent-Type: text/plain\r\nContent-Length: " +
                                     QByteArray::number(body.size()) + "\r\n\r\n" + body);
     }
     EXPECT_EQ(post(base + "/acc.php", "label1=0"), QByteArray("$0$"));
@@ -275,7 +226,7 @@ TEST(ServerProgram, ServesANewClientWhileElevenHundredIdleConnectionsAreOpen)
     // rest waiting for its backlog, and they give up after a second.
     std::vector<int> idle;
     for (int i = 0; i < Idle; ++i) {
-        const int fd = connectTo(port(base), true, 1);
+        const int fd = connectLoopback(port(base), true, 1);
         if (fd < 0)
             break;
         idle.push_back(fd);
@@ -285,7 +236,7 @@ TEST(ServerProgram, ServesANewClientWhileElevenHundredIdleConnectionsAreOpen)
     QThread::msleep(300);
 
     const qint64 ticks = server.cpuTicks();
-    const QByteArray reply = rawExchange(port(base), "POST /acc.php HTTP/1.1\r\nContent-Length: 8\r\n\r\nlabel1=0");
+    const QByteArray reply = exchangeLoopback(port(base), "POST /acc.php HTTP/1.1\r\nContent-Length: 8\r\n\r\nlabel1=0");
     EXPECT_TRUE(reply.startsWith("HTTP/1.1 200") && reply.endsWith("$0$")) << reply.toStdString();
     QThread::msleep(500);
     EXPECT_LT(server.cpuTicks() - ticks, sysconf(_SC_CLK_TCK) / 4) << "the server spins while it waits";
@@ -352,7 +303,7 @@ TEST(ServerProgram, TheLogPrintsTheRequestLineEscaped)
     ServerProgram server(onFreshStore(dir, {QStringLiteral("--log")}));
     const QString base = server.base();
     ASSERT_FALSE(base.isEmpty());
-    const QByteArray reply = rawExchange(port(base), "GET /a\x1b[2J\rforged\x7f\xe9\\ HTTP/1.1\r\n\r\n");
+    const QByteArray reply = exchangeLoopback(port(base), "GET /a\x1b[2J\rforged\x7f\xe9\\ HTTP/1.1\r\n\r\n");
     EXPECT_TRUE(reply.startsWith("HTTP/1.1 404")) << reply.toStdString();
     QByteArray out;
     for (int i = 0; i < 50 && !out.contains('\n'); ++i) {
@@ -383,7 +334,7 @@ TEST(ServerProgram, AnswersOtherRequestsWhileWrongPasswordsAreChecked)
         clients.emplace_back([&, c] {
             for (int n = 0; n < Rounds; ++n) {
                 const QByteArray body = "nick=Bob&pw=wrong" + QByteArray::number(c * Rounds + n) + "&label0=0";
-                const QByteArray reply = rawExchange(port(base),
+                const QByteArray reply = exchangeLoopback(port(base),
                                                      "POST /acc.php HTTP/1.1\r\nContent-Length: " +
                                                          QByteArray::number(body.size()) + "\r\n\r\n" + body,
                                                      0x7F000100u + quint32(c));
@@ -395,7 +346,7 @@ TEST(ServerProgram, AnswersOtherRequestsWhileWrongPasswordsAreChecked)
     // A server that checks passwords on its own thread answers the status page after the
     // checks already waiting; one that checks them on workers answers it at once.
     const int before = finished;
-    const QByteArray status = rawExchange(port(base), "GET /status.txt HTTP/1.1\r\n\r\n");
+    const QByteArray status = exchangeLoopback(port(base), "GET /status.txt HTTP/1.1\r\n\r\n");
     const int during = finished - before;
     for (auto& t : clients)
         t.join();
@@ -436,7 +387,7 @@ TEST(ServerProgram, AClientStillSendingARefusedBodyReadsItsAnswer)
     // Far more than the page takes, and more than the system's buffers hold: refused
     // from its head on, while the body still comes.
     const QByteArray body(32 << 20, 'a');
-    const int fd = connectTo(port(base), true);
+    const int fd = connectLoopback(port(base), true);
     ASSERT_GE(fd, 0);
     EXPECT_TRUE(sendAll(fd, "POST /upload.php HTTP/1.1\r\nContent-Type: text/plain\r\nContent-Length: " +
                                 QByteArray::number(body.size()) + "\r\n\r\n" + body))
@@ -470,7 +421,7 @@ TEST(ServerProgram, AllConnectionsTogetherHoldABoundedNumberOfBytes)
                 answers[h].append(buf, n);
     };
     for (int i = 0; i < Holders; ++i) {
-        const int fd = connectTo(port(base), true);
+        const int fd = connectLoopback(port(base), true);
         if (fd < 0 || !sendAll(fd, head + body))
             break;
         holders.push_back(fd);
@@ -509,7 +460,7 @@ TEST(ServerProgram, AConnectionDroppedPastTheCapIsToldSo)
     ASSERT_FALSE(base.isEmpty());
     std::vector<int> idle;
     for (int i = 0; i < 40; ++i) {
-        const int fd = connectTo(port(base), true);
+        const int fd = connectLoopback(port(base), true);
         ASSERT_GE(fd, 0);
         idle.push_back(fd);
         ::send(fd, "POST /acc.php HTTP/1.1\r\nContent-Length: 8\r\n", 44, MSG_NOSIGNAL);
@@ -517,7 +468,7 @@ TEST(ServerProgram, AConnectionDroppedPastTheCapIsToldSo)
     }
     const QByteArray first = receivedOn(idle.front());
     EXPECT_TRUE(first.startsWith("HTTP/1.1 503")) << first.toStdString();
-    const QByteArray reply = rawExchange(port(base), "POST /acc.php HTTP/1.1\r\nContent-Length: 8\r\n\r\nlabel1=0");
+    const QByteArray reply = exchangeLoopback(port(base), "POST /acc.php HTTP/1.1\r\nContent-Length: 8\r\n\r\nlabel1=0");
     EXPECT_TRUE(reply.endsWith("$0$")) << reply.toStdString();
     for (int fd : idle)
         ::close(fd);
