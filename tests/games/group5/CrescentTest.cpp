@@ -24,6 +24,16 @@ protected:
         for (int f = 1; f <= 8; ++f)
             g5test::SetFoundation(f, {bases[f - 1]});
     }
+    // An Open Crescent deal on a bare table whose upper pile p holds n hearts from the 2 up.
+    void DealWithUpperPile(int p, int n)
+    {
+        const char* const cards[] = {"2ч", "3ч", "4ч", "5ч", "6ч", "7ч", "8ч"};
+        Deal(2, OpenCrescent);
+        Bare();
+        g5test::SetPile(p, {});
+        for (int k = 0; k < n; ++k)
+            LayOnPile5(p, {g5test::Cd(cards[k]), g5test::ValueOf(g5test::Cd(cards[k]))});
+    }
     static void Paint()
     {
         for (int p = 1; p <= 16; ++p) {
@@ -78,18 +88,14 @@ TEST_F(CrescentPlay, ARotationBringsEveryBottomCardToTheTop)
 }
 
 // A long pile of the upper row rotates through the room over the Ace foundations: every
+
 // foundation it passed is as a fresh paint draws it.
 TEST_F(CrescentPlay, ARotatingUpperPileLeavesTheFoundationsUnderItAsAFreshPaint)
 {
-    const std::vector<const char*> cards = {"2ч", "3ч", "4ч", "5ч", "6ч", "7ч", "8ч"};
     for (int p = 6; p <= 11; ++p)
         for (int n = 3; n <= 7; ++n) {
             SCOPED_TRACE(testing::Message() << "pile " << p << ", " << n << " cards");
-            Deal(2, OpenCrescent);
-            Bare();
-            g5test::SetPile(p, {});
-            for (int k = 0; k < n; ++k)
-                LayOnPile5(p, {g5test::Cd(cards[k]), g5test::ValueOf(g5test::Cd(cards[k]))});
+            DealWithUpperPile(p, n);
             for (int q = 1; q <= 16; ++q)
                 ColumnStep[q] = CrescentFanStep(q);
             PaintTable5();
@@ -104,15 +110,10 @@ TEST_F(CrescentPlay, ARotatingUpperPileLeavesTheFoundationsUnderItAsAFreshPaint)
 // otherwise take the top rows off the King foundations (and a fresh paint would hide it).
 TEST_F(CrescentPlay, AnUpperPileRepaintedLeavesTheKingFoundationsWhole)
 {
-    const std::vector<const char*> cards = {"2ч", "3ч", "4ч", "5ч", "6ч", "7ч", "8ч"};
     for (int p = 6; p <= 11; ++p)
         for (int n = 3; n <= 7; ++n) {
             SCOPED_TRACE(testing::Message() << "pile " << p << ", " << n << " cards");
-            Deal(2, OpenCrescent);
-            Bare();
-            g5test::SetPile(p, {});
-            for (int k = 0; k < n; ++k)
-                LayOnPile5(p, {g5test::Cd(cards[k]), g5test::ValueOf(g5test::Cd(cards[k]))});
+            DealWithUpperPile(p, n);
             ColumnStep[p] = CrescentFanStep(p);
             PaintTable5();
             RedrawColumn5(p, 0);
