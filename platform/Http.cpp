@@ -161,12 +161,13 @@ public:
         socket->abort();
 
         out_.status = reader_.status();
-        if (followsRedirect())
-            out_.location = reader_.header("Location");
         if (out_.timedOut || out_.tooLarge || out_.sinkFailed)
             out_.status = 0;
         else if (out_.error.isEmpty() && !reader_.done())
             out_.error = reader_.error().isEmpty() ? QStringLiteral("reply cut short") : reader_.error();
+        // Only a redirect that arrived whole is followed.
+        else if (out_.error.isEmpty() && followsRedirect())
+            out_.location = reader_.header("Location");
         return out_;
     }
 

@@ -287,6 +287,11 @@ TEST(HttpTest, AChunkedReplyInSmallPiecesArrivesWholeAndACutOneFails)
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.isEmpty());
 
+    RawReplyServer cutRedirect("HTTP/1.1 302 Found\r\nLocation: /moved\r\nContent-Length: 50\r\n\r\nab");
+    r = platform::httpGet(cutRedirect.url("/old"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(cutRedirect.head_.count("GET "), 1) << "a redirect cut short is not followed";
+
     RawReplyServer garbage("220 mail.example ESMTP ready\r\n\r\n");
     r = platform::httpGet(garbage.url("/"));
     EXPECT_FALSE(r.ok);
